@@ -1,0 +1,83 @@
+#include <algorithm>
+#include <set>
+#include <string>
+#include <utility>
+
+#include <gtest/gtest.h>
+
+#include "deck/deck.h"
+
+namespace {
+
+const std::string suitOrder[] = {"clubs", "spades", "diamonds", "hearts"};
+
+TEST(FillTest, NewDeckHoldsOnlyEmptyCardsAndNoTable) {
+  const Deck deck;
+  for (const Card& card : deck.cards) {
+    EXPECT_EQ(card.suit, "");
+  }
+  for (const auto& row : deck.hands) {
+    for (const Card& cell : row) {
+      EXPECT_EQ(cell.suit, "");
+    }
+  }
+  EXPECT_EQ(deck.top, 52);
+  EXPECT_EQ(deck.players, 0);
+  EXPECT_EQ(deck.cardsEach, 0);
+}
+
+TEST(FillTest, SuitsRunClubsSpadesDiamondsHeartsAndRanksAceToKing) {
+  const struct {
+    int index;
+    int rank;
+    const char* suit;
+  } cases[] = {{0, 1, "clubs"},     {12, 13, "clubs"}, {13, 1, "spades"},
+               {25, 13, "spades"},  {26, 1, "diamonds"}, {39, 1, "hearts"},
+               {51, 13, "hearts"}};
+  Deck deck;
+  deck.fill();
+  for (const auto& expected : cases) {
+    SCOPED_TRACE(expected.index);
+    EXPECT_EQ(deck.cards[expected.index].rank, expected.rank);
+    EXPECT_EQ(deck.cards[expected.index].suit, expected.suit);
+  }
+}
+
+TEST(FillTest, EveryIndexHoldsItsOwnCardAndEveryCardIsThereOnce) {
+  Deck deck;
+  deck.fill();
+  std::set<std::pair<int, std::string>> seen;
+  for (int i = 0; i < Deck::size; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(deck.cards[i].rank, i % 13 + 1);
+    EXPECT_EQ(deck.cards[i].suit, suitOrder[i / 13]);
+    seen.emplace(deck.cards[i].rank, deck.cards[i].suit);
+  }
+  EXPECT_EQ(seen.size(), 52U);
+}
+
+TEST(FillTest, RefillRestoresTheOrderAndTouchesNothingElse) {
+  Deck deck;
+  deck.fill();
+  std::reverse(deck.cards.begin(), deck.cards.end());
+  deck.cards[5] = Card{};
+  deck.top = 7;
+  deck.players = 3;
+  deck.cardsEach = 17;
+  deck.hands[2][1] = Card{9, "spades"};
+
+  deck.fill();
+
+  for (int i = 0; i < Deck::size; ++i) {
+    EXPECT_EQ(deck.cards[i].rank, i % 13 + 1);
+    EXPECT_EQ(deck.cards[i].suit, suitOrder[i / 13]);
+  }
+  EXPECT_EQ(deck.top, 7);
+  EXPECT_EQ(deck.players, 3);
+  EXPECT_EQ(deck.cardsEach, 17);
+  EXPECT_EQ(deck.hands[2][1].rank, 9);
+  EXPECT_EQ(deck.hands[2][1].suit, "spades");
+  EXPECT_EQ(deck.hands[0][0].suit, "");
+}
+
+}  // namespace

@@ -1,0 +1,113 @@
+#include <climits>
+#include <set>
+#include <string>
+#include <utility>
+
+#include <gtest/gtest.h>
+
+#include "deck/deck.h"
+#include "platform/random.h"
+#include "tests/console_fixture.h"
+
+namespace {
+
+// A filled deck and a generator back at the start of its sequence.
+class ShuffleTest : public ConsoleTest {
+ protected:
+  void SetUp() override {
+    ConsoleTest::SetUp();
+    platform::srand(1);
+    deck.fill();
+  }
+
+  bool inFillOrder() const {
+    Deck filled;
+    filled.fill();
+    for (int i = 0; i < Deck::size; ++i) {
+      if (deck.cards[i].rank != filled.cards[i].rank ||
+          deck.cards[i].suit != filled.cards[i].suit) {
+        return false;
+      }
+    }
+    return true;
+  }
+
+  // The value the generator gives after skipping `count` values of its
+  // sequence from the start.
+  static int valueAfter(int count) {
+    platform::srand(1);
+    for (int i = 0; i < count; ++i) {
+      platform::rand();
+    }
+    return platform::rand();
+  }
+
+  Deck deck;
+};
+
+TEST_F(ShuffleTest, NoPassesDrawNothingKeepTheOrderAndStillReport) {
+  for (int passes : {0, -1, INT_MIN}) {
+    SCOPED_TRACE(passes);
+    platform::srand(1);
+    deck.shuffle(passes);
+    EXPECT_TRUE(inFillOrder());
+    EXPECT_EQ(platform::rand(), 41);  // still the first value of the sequence
+  }
+  EXPECT_EQ(written(),
+            "Shuffling finished.\nShuffling finished.\nShuffling finished.\n");
+}
+
+TEST_F(ShuffleTest, EachPassDrawsTwoPositionsForEachOf52Exchanges) {
+  deck.shuffle(1);
+  const int afterOnePass = platform::rand();
+  platform::srand(1);
+  deck.shuffle(3);
+  const int afterThreePasses = platform::rand();
+
+  EXPECT_EQ(afterOnePass, valueAfter(104));
+  EXPECT_EQ(afterThreePasses, valueAfter(3 * 104));
+  EXPECT_EQ(written(), "Shuffling finished.\nShuffling finished.\n");
+}
+
+TEST_F(ShuffleTest, EveryCardStaysInTheDeckExactlyOnce) {
+  for (int passes : {1, 2, 37, 100}) {
+    SCOPED_TRACE(passes);
+    deck.shuffle(passes);
+    std::set<std::pair<int, std::string>> seen;
+    for (const Card& card : deck.cards) {
+      seen.emplace(card.rank, card.suit);
+    }
+    EXPECT_EQ(seen.size(), 52U);
+    EXPECT_FALSE(inFillOrder());
+  }
+}
+
+TEST_F(ShuffleTest, SamePassCountFromTheSameStartGivesTheSameOrder) {
+  deck.shuffle(9);
+  Deck again;
+  again.fill();
+  platform::srand(1);
+  again.shuffle(9);
+  for (int i = 0; i < Deck::size; ++i) {
+    EXPECT_EQ(deck.cards[i].rank, again.cards[i].rank);
+    EXPECT_EQ(deck.cards[i].suit, again.cards[i].suit);
+  }
+}
+
+// Worked out from the generator's definition alone: the draws of the
+// unseeded sequence, taken in pairs (first position, then second), each
+// reduced to its remainder by 52.
+TEST_F(ShuffleTest, TwoPassesFromTheUnseededStateListTheKnownDeck) {
+  deck.shuffle(2);
+  deck.list();
+  EXPECT_EQ(written(),
+            "Shuffling finished.\n"
+            "\n"
+            " Kc 4d 8s 8h 6s Ks 10c 6h 6d 2d 7s 2s 3d\n"
+            " 7c Ad Qs 6c Kd Ah 4h Qh As 5d Qc 8d 9h\n"
+            " 9c 2h 10h 3c 7d 5h Jh Kh Jc 7h 9d 2c 5c\n"
+            " 4s Js 9s Qd 8c 10d Jd 4c Ac 3h 10s 3s 5s\n"
+            "\n");
+}
+
+}  // namespace

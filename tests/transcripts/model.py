@@ -1,0 +1,55 @@
+#!/usr/bin/env python3
+"""An independent model of dealer's whole standard output, for one pass count.
+
+Every answer after the shuffle question changes nothing that is written, so
+the transcript of a run depends on the shuffle's pass count alone. This model
+is written from the game's rules, not from its code, and writes the expected
+transcripts of the end-to-end suite:
+
+    python3 tests/transcripts/model.py 0 2 5 ...   # writes passes_N.out
+"""
+import sys
+from pathlib import Path
+
+SUITS = [("clubs", "c"), ("spades", "s"), ("diamonds", "d"), ("hearts", "h")]
+RANKS = ["A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"]
+
+
+def unseeded_draws():
+    """The Microsoft C runtime's rand() from its start state of 1."""
+    state = 1
+    while True:
+        state = (state * 214013 + 2531011) % 2**32
+        yield (state >> 16) & 0x7FFF
+
+
+def shuffled_deck(passes):
+    deck = [rank + letter for _, letter in SUITS for rank in RANKS]
+    draws = unseeded_draws()
+    for _ in range(passes * 52):
+        first = next(draws) % 52
+        second = next(draws) % 52
+        deck[first], deck[second] = deck[second], deck[first]
+    return deck
+
+
+def transcript(passes):
+    deck = shuffled_deck(passes)
+    lines = ["".join(" " + card for card in deck[i:i + 13]) + "\n"
+             for i in range(0, 52, 13)]
+    return ("How many times should the deck be shuffled? (0 - 100) "
+            "Shuffling now...\n"
+            "Shuffling finished.\n"
+            "\n" + "".join(lines) + "\n"
+            "How many players? (2 - 4) "
+            "Deal how many cards to each player? (1 - 13) "
+            "\nDealing now...\n"
+            "Dealing finished.\n"
+            "\n\nHow many players? (2 - 4): "
+            "How many cards per player? (2 - (52 / number of players)): ")
+
+
+if __name__ == "__main__":
+    here = Path(__file__).parent
+    for passes in map(int, sys.argv[1:]):
+        (here / f"passes_{passes}.out").write_bytes(transcript(passes).encode())
