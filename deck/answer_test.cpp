@@ -1,9 +1,9 @@
 #include "deck/answer.h"
 
+#include <gtest/gtest.h>
+
 #include <climits>
 #include <iostream>
-
-#include <gtest/gtest.h>
 
 #include "tests/console_fixture.h"
 
@@ -11,8 +11,8 @@ namespace {
 
 struct OneAnswer {
   const char* typed;
-  int stored;     // what the target holds afterwards; it starts at 7
-  bool readsOn;   // whether the stream is still good for the next read
+  int stored;    // what the target holds afterwards; it starts at 7
+  bool readsOn;  // whether the stream is still good for the next read
 };
 
 class OneAnswerTest : public ConsoleTest,
@@ -28,18 +28,20 @@ TEST_P(OneAnswerTest, StoresOnlyANumberItFound) {
 
 INSTANTIATE_TEST_SUITE_P(
     Numbers, OneAnswerTest,
-    ::testing::Values(OneAnswer{"42\n", 42, true}, OneAnswer{"-13\n", -13, true},
-                      OneAnswer{"+7\n", 7, true}, OneAnswer{"010\n", 10, true},
-                      OneAnswer{"0\n", 0, true},
+    ::testing::Values(OneAnswer{"42\n", 42, true},
+                      OneAnswer{"-13\n", -13, true}, OneAnswer{"+7\n", 7, true},
+                      OneAnswer{"010\n", 10, true}, OneAnswer{"0\n", 0, true},
                       OneAnswer{" \n\n\t 5\n", 5, true},
                       OneAnswer{"2147483647\n", INT_MAX, true},
                       OneAnswer{"-2147483648\n", INT_MIN, true}));
 
-INSTANTIATE_TEST_SUITE_P(
-    NoNumber, OneAnswerTest,
-    ::testing::Values(OneAnswer{"abc\n", 7, false}, OneAnswer{"", 7, false},
-                      OneAnswer{"\n\n", 7, false}, OneAnswer{"-\n", 7, false},
-                      OneAnswer{"+ 3\n", 7, false}, OneAnswer{"x5\n", 7, false}));
+INSTANTIATE_TEST_SUITE_P(NoNumber, OneAnswerTest,
+                         ::testing::Values(OneAnswer{"abc\n", 7, false},
+                                           OneAnswer{"", 7, false},
+                                           OneAnswer{"\n\n", 7, false},
+                                           OneAnswer{"-\n", 7, false},
+                                           OneAnswer{"+ 3\n", 7, false},
+                                           OneAnswer{"x5\n", 7, false}));
 
 // Beyond the range of int the library stores the nearest int and fails.
 INSTANTIATE_TEST_SUITE_P(

@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
+
 #include <climits>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "deck/deck.h"
 #include "tests/console_fixture.h"
@@ -40,7 +40,8 @@ class DealTest : public ConsoleTest {
   void expectHands(int seats, int dealt) const {
     for (int turn = 0; turn < Deck::handRows; ++turn) {
       for (int player = 0; player < Deck::handColumns; ++player) {
-        SCOPED_TRACE(testing::Message() << "turn " << turn << ", player " << player);
+        SCOPED_TRACE(testing::Message()
+                     << "turn " << turn << ", player " << player);
         const Card& cell = deck.hands[turn][player];
         const int order = turn * seats + player;
         if (player < seats && order < dealt) {
@@ -95,8 +96,8 @@ TEST_F(DealTest, FullTablesDealTheWholeDeck) {
 }
 
 TEST_F(DealTest, ACountOfZeroOrLessDealsNothing) {
-  const char* cases[] = {"0 5", "3 0", "-1 5", "3 -7", "-2147483648 -2147483648",
-                         "2147483647 -1"};
+  const char* cases[] = {
+      "0 5", "3 0", "-1 5", "3 -7", "-2147483648 -2147483648", "2147483647 -1"};
   for (const char* typed : cases) {
     SCOPED_TRACE(typed);
     type(typed);

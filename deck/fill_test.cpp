@@ -1,9 +1,9 @@
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <set>
 #include <string>
 #include <utility>
-
-#include <gtest/gtest.h>
 
 #include "deck/deck.h"
 
@@ -31,8 +31,8 @@ TEST(FillTest, SuitsRunClubsSpadesDiamondsHeartsAndRanksAceToKing) {
     int index;
     int rank;
     const char* suit;
-  } cases[] = {{0, 1, "clubs"},     {12, 13, "clubs"}, {13, 1, "spades"},
-               {25, 13, "spades"},  {26, 1, "diamonds"}, {39, 1, "hearts"},
+  } cases[] = {{0, 1, "clubs"},    {12, 13, "clubs"},   {13, 1, "spades"},
+               {25, 13, "spades"}, {26, 1, "diamonds"}, {39, 1, "hearts"},
                {51, 13, "hearts"}};
   Deck deck;
   deck.fill();

@@ -1,10 +1,10 @@
+#include <gtest/gtest.h>
+
 #include <climits>
 #include <iostream>
 #include <sstream>
 #include <string>
 #include <utility>
-
-#include <gtest/gtest.h>
 
 #include "deck/card.h"
 #include "deck/deck.h"
@@ -34,25 +34,25 @@ TEST_P(CardTextTest, WritesBlankRankSymbolAndSuitLetter) {
   EXPECT_EQ(written(), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryRankAndSuit, CardTextTest,
-    ::testing::Values(CardText{1, "clubs", " Ac"}, CardText{2, "spades", " 2s"},
-                      CardText{9, "diamonds", " 9d"},
-                      CardText{10, "hearts", " 10h"},
-                      CardText{11, "clubs", " Jc"},
-                      CardText{12, "diamonds", " Qd"},
-                      CardText{13, "spades", " Ks"}));
+INSTANTIATE_TEST_SUITE_P(EveryRankAndSuit, CardTextTest,
+                         ::testing::Values(CardText{1, "clubs", " Ac"},
+                                           CardText{2, "spades", " 2s"},
+                                           CardText{9, "diamonds", " 9d"},
+                                           CardText{10, "hearts", " 10h"},
+                                           CardText{11, "clubs", " Jc"},
+                                           CardText{12, "diamonds", " Qd"},
+                                           CardText{13, "spades", " Ks"}));
 
 // Cards that fill never makes are still written without reading outside a
 // table: what cannot be named shows as "?".
 INSTANTIATE_TEST_SUITE_P(
     UnknownRankOrSuit, CardTextTest,
-    ::testing::Values(CardText{0, "clubs", " ?c"}, CardText{14, "hearts", " ?h"},
+    ::testing::Values(CardText{0, "clubs", " ?c"},
+                      CardText{14, "hearts", " ?h"},
                       CardText{-1, "spades", " ?s"},
                       CardText{INT_MIN, "clubs", " ?c"},
-                      CardText{INT_MAX, "clubs", " ?c"},
-                      CardText{1, "", " A?"}, CardText{1, "Clubs", " A?"},
-                      CardText{1, "club", " A?"},
+                      CardText{INT_MAX, "clubs", " ?c"}, CardText{1, "", " A?"},
+                      CardText{1, "Clubs", " A?"}, CardText{1, "club", " A?"},
                       CardText{1, "heartsx", " A?"}, CardText{0, "", " ??"}));
 
 using ListingTest = ConsoleTest;
@@ -85,9 +85,9 @@ TEST_F(ListingTest, EachTenMakesItsLineOneCharacterLonger) {
   Deck deck;
   deck.fill();
   // Move the four tens into the first line, giving its 7c to 9c away.
-  std::swap(deck.cards[6], deck.cards[22]);   // 7c and 10s
-  std::swap(deck.cards[7], deck.cards[35]);   // 8c and 10d
-  std::swap(deck.cards[8], deck.cards[48]);   // 9c and 10h
+  std::swap(deck.cards[6], deck.cards[22]);  // 7c and 10s
+  std::swap(deck.cards[7], deck.cards[35]);  // 8c and 10d
+  std::swap(deck.cards[8], deck.cards[48]);  // 9c and 10h
   deck.list();
 
   std::istringstream lines(written());

@@ -5,7 +5,8 @@
 
 void Deck::shuffle(int passes) {
   // Counted in long long, so that no pass count can overflow the product.
-  const long long exchanges = passes > 0 ? static_cast<long long>(passes) * size : 0;
+  const long long exchanges =
+      passes > 0 ? static_cast<long long>(passes) * size : 0;
   for (long long i = 0; i < exchanges; ++i) {
     // The first position is drawn before the second. The plain remainder
     // favours positions 0 to 7 very slightly (631 of the 32768 values each,

@@ -1,9 +1,9 @@
+#include <gtest/gtest.h>
+
 #include <climits>
 #include <set>
 #include <string>
 #include <utility>
-
-#include <gtest/gtest.h>
 
 #include "deck/deck.h"
 #include "platform/random.h"

@@ -1,8 +1,8 @@
 #include "platform/random.h"
 
-#include <algorithm>
-
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 

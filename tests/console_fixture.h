@@ -1,11 +1,11 @@
 #ifndef DEALER_TESTS_CONSOLE_FIXTURE_H_
 #define DEALER_TESTS_CONSOLE_FIXTURE_H_
 
+#include <gtest/gtest.h>
+
 #include <iostream>
 #include <sstream>
 #include <string>
-
-#include <gtest/gtest.h>
 
 // Puts string streams in place of the console for the length of a test:
 // type() gives the answers that std::cin will read, written() is all that

@@ -2,6 +2,7 @@
 // writes before each answer and that it waits for the answer.
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/types.h>
@@ -10,8 +11,6 @@
 
 #include <chrono>
 #include <string>
-
-#include <gtest/gtest.h>
 
 namespace {
 
