@@ -8,7 +8,7 @@
 
 namespace {
 
-const std::string dealDialogue =
+constexpr char dealDialogue[] =
     "How many players? (2 - 4) "
     "Deal how many cards to each player? (1 - 13) "
     "\nDealing now...\n"
@@ -167,7 +167,7 @@ TEST_F(DealTest, AskTableSizeStoresTheAnswersAndChangesNothingElse) {
   deck.deal();
   deck.askTableSize();
 
-  EXPECT_EQ(written(), dealDialogue +
+  EXPECT_EQ(written(), std::string(dealDialogue) +
                            "\n\nHow many players? (2 - 4): "
                            "How many cards per player? (2 - (52 / number of "
                            "players)): ");

@@ -9,7 +9,7 @@
 
 namespace {
 
-const std::string suitOrder[] = {"clubs", "spades", "diamonds", "hearts"};
+const char* const suitOrder[] = {"clubs", "spades", "diamonds", "hearts"};
 
 TEST(FillTest, NewDeckHoldsOnlyEmptyCardsAndNoTable) {
   const Deck deck;

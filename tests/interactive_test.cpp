@@ -21,12 +21,12 @@ constexpr milliseconds quietTime{300};
 // How long output that is due may take to arrive.
 constexpr milliseconds arrivalTime{10000};
 
-const std::string shufflePrompt =
+constexpr char shufflePrompt[] =
     "How many times should the deck be shuffled? (0 - 100) ";
-const std::string playersPrompt = "How many players? (2 - 4) ";
-const std::string cardsPrompt = "Deal how many cards to each player? (1 - 13) ";
-const std::string secondPlayersPrompt = "\n\nHow many players? (2 - 4): ";
-const std::string secondCardsPrompt =
+constexpr char playersPrompt[] = "How many players? (2 - 4) ";
+constexpr char cardsPrompt[] = "Deal how many cards to each player? (1 - 13) ";
+constexpr char secondPlayersPrompt[] = "\n\nHow many players? (2 - 4): ";
+constexpr char secondCardsPrompt[] =
     "How many cards per player? (2 - (52 / number of players)): ";
 
 bool endsWith(const std::string& text, const std::string& suffix) {
@@ -151,9 +151,11 @@ class DealerProcess {
 
 class InteractiveTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { signal(SIGPIPE, SIG_IGN); }
-
-  void SetUp() override { ASSERT_TRUE(dealer.started()); }
+  void SetUp() override {
+    // A program that ends early must fail the test, not kill it.
+    ASSERT_NE(signal(SIGPIPE, SIG_IGN), SIG_ERR);
+    ASSERT_TRUE(dealer.started());
+  }
 
   DealerProcess dealer;
 };
@@ -166,7 +168,7 @@ TEST_F(InteractiveTest, ShufflePromptAppearsBeforeAnyInputAndProgramWaits) {
   dealer.type("0\n");
   const std::string listing = dealer.readUntil(playersPrompt);
   EXPECT_EQ(listing.rfind("Shuffling now...\nShuffling finished.\n\n", 0), 0U);
-  EXPECT_TRUE(endsWith(listing, " Kh\n\n" + playersPrompt));
+  EXPECT_TRUE(endsWith(listing, std::string(" Kh\n\n") + playersPrompt));
   EXPECT_EQ(dealer.readQuietTime(), "");
   EXPECT_TRUE(dealer.running());
 }
@@ -176,13 +178,15 @@ TEST_F(InteractiveTest, EachAnswerIsAwaitedAndTwoOnOneLineAnswerTwoQuestions) {
 
   dealer.type("12 3\n");
   const std::string afterShuffle = dealer.readUntil(cardsPrompt);
-  EXPECT_TRUE(endsWith(afterShuffle, "\n\n" + playersPrompt + cardsPrompt));
+  EXPECT_TRUE(endsWith(afterShuffle,
+                       std::string("\n\n") + playersPrompt + cardsPrompt));
   EXPECT_EQ(dealer.readQuietTime(), "");
   EXPECT_TRUE(dealer.running());
 
   dealer.type("2\n");
   const std::string dealt =
-      "\nDealing now...\nDealing finished.\n" + secondPlayersPrompt;
+      std::string("\nDealing now...\nDealing finished.\n") +
+      secondPlayersPrompt;
   EXPECT_EQ(dealer.readUntil(dealt), dealt);
   EXPECT_EQ(dealer.readQuietTime(), "");
   EXPECT_TRUE(dealer.running());
