@@ -1,9 +1,19 @@
+#include <array>
 #include <iostream>
+#include <numeric>
+#include <utility>
 
 #include "deck/deck.h"
 #include "platform/random.h"
 
 void Deck::shuffle(int passes) {
+  // The exchanges are made on the cards' positions rather than on the cards:
+  // exchanging whole cards would copy suit names thousands of times. Each
+  // card then moves once, to where the exchanges took its position, which
+  // gives the order that exchanging the cards themselves would give.
+  std::array<int, size> source;  // source[i]: whose card ends up at index i
+  std::iota(source.begin(), source.end(), 0);
+
   // Counted in long long, so that no pass count can overflow the product.
   const long long exchanges =
       passes > 0 ? static_cast<long long>(passes) * size : 0;
@@ -14,9 +24,13 @@ void Deck::shuffle(int passes) {
     // draws, and with it the deck, stays what every build has always given.
     const int first = platform::rand() % size;
     const int second = platform::rand() % size;
-    const Card working = cards[first];
-    cards[first] = cards[second];
-    cards[second] = working;
+    std::swap(source[first], source[second]);
   }
+
+  std::array<Card, size> shuffled;
+  for (int i = 0; i < size; ++i) {
+    shuffled[i] = std::move(cards[source[i]]);
+  }
+  cards = std::move(shuffled);
   std::cout << "Shuffling finished.\n";
 }

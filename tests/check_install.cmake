@@ -1,0 +1,18 @@
+# Installs the build into an empty prefix and checks that each of the
+# expected files is there.
+#
+#   cmake -DBUILD_DIR=<build> -DPREFIX=<dir> -DFILES=<list> -P check_install.cmake
+
+file(REMOVE_RECURSE ${PREFIX})
+execute_process(
+  COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
+  RESULT_VARIABLE status
+)
+if(NOT status STREQUAL "0")
+  message(FATAL_ERROR "install failed: ${status}")
+endif()
+foreach(expected IN LISTS FILES)
+  if(NOT EXISTS ${PREFIX}/${expected})
+    message(FATAL_ERROR "not installed: ${expected}")
+  endif()
+endforeach()
