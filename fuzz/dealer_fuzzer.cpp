@@ -6,7 +6,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <set>
@@ -34,8 +33,7 @@ constexpr char closing[] =
 
 void require(bool holds, const char* what, const std::string& output) {
   if (!holds) {
-    std::fprintf(stderr, "check failed: %s\noutput:\n%s\n", what,
-                 output.c_str());
+    std::cerr << "check failed: " << what << "\noutput:\n" << output << '\n';
     std::abort();
   }
 }
@@ -55,8 +53,7 @@ void requireWholeDeck(const std::string& output, std::size_t& position) {
     const std::size_t end = output.find('\n', position);
     require(end != std::string::npos, "four card lines", output);
     std::istringstream cards(output.substr(position, end - position));
-    require(output[position] == ' ', "a card line begins with a blank",
-            output);
+    require(output[position] == ' ', "a card line begins with a blank", output);
     int count = 0;
     for (std::string card; cards >> card; ++count) {
       require(isCardText(card), "every card text names a card", output);
