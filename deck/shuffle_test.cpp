@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <fstream>
 #include <set>
 #include <string>
 #include <utility>
@@ -108,6 +109,34 @@ TEST_F(ShuffleTest, TwoPassesFromTheUnseededStateListTheKnownDeck) {
             " 9c 2h 10h 3c 7d 5h Jh Kh Jc 7h 9d 2c 5c\n"
             " 4s Js 9s Qd 8c 10d Jd 4c Ac 3h 10s 3s 5s\n"
             "\n");
+}
+
+// decks.txt holds the card lines listed after each pass count from 0 to 100,
+// as an independent model of the generator and the exchanges gives them.
+// The tests run in the source directory.
+TEST_F(ShuffleTest, EveryPassCountListsTheDeckOfTheModel) {
+  std::ifstream decks("tests/transcripts/decks.txt");
+  ASSERT_TRUE(decks) << "tests/transcripts/decks.txt not found";
+  int lastPasses = -1;
+  for (std::string header; std::getline(decks, header);) {
+    const int passes = std::stoi(header.substr(header.find(' ')));
+    std::string expected = "Shuffling finished.\n\n";
+    for (int line = 0; line < 4; ++line) {
+      std::string cards;
+      std::getline(decks, cards);
+      expected += cards + "\n";
+    }
+    expected += "\n";
+
+    const std::size_t start = written().size();
+    platform::srand(1);
+    deck.fill();
+    deck.shuffle(passes);
+    deck.list();
+    EXPECT_EQ(written().substr(start), expected) << passes << " passes";
+    lastPasses = passes;
+  }
+  EXPECT_EQ(lastPasses, 100);
 }
 
 }  // namespace

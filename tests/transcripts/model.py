@@ -4,9 +4,11 @@
 Every answer after the shuffle question changes nothing that is written, so
 the transcript of a run depends on the shuffle's pass count alone. This model
 is written from the game's rules, not from its code, and writes the expected
-transcripts of the end-to-end suite:
+transcripts of the end-to-end suite, and the deck listed for every pass
+count that the game can give:
 
     python3 tests/transcripts/model.py 0 2 5 ...   # writes passes_N.out
+    python3 tests/transcripts/model.py --decks     # writes decks.txt
 """
 import sys
 from pathlib import Path
@@ -33,10 +35,14 @@ def shuffled_deck(passes):
     return deck
 
 
-def transcript(passes):
+def card_lines(passes):
     deck = shuffled_deck(passes)
-    lines = ["".join(" " + card for card in deck[i:i + 13]) + "\n"
-             for i in range(0, 52, 13)]
+    return ["".join(" " + card for card in deck[i:i + 13]) + "\n"
+            for i in range(0, 52, 13)]
+
+
+def transcript(passes):
+    lines = card_lines(passes)
     return ("How many times should the deck be shuffled? (0 - 100) "
             "Shuffling now...\n"
             "Shuffling finished.\n"
@@ -49,7 +55,17 @@ def transcript(passes):
             "How many cards per player? (2 - (52 / number of players)): ")
 
 
+def decks():
+    """The four card lines for each pass count from 0 to 100, each group
+    headed by a line "passes N"."""
+    return "".join(f"passes {passes}\n" + "".join(card_lines(passes))
+                   for passes in range(101))
+
+
 if __name__ == "__main__":
     here = Path(__file__).parent
+    if sys.argv[1:] == ["--decks"]:
+        (here / "decks.txt").write_bytes(decks().encode())
+        sys.exit()
     for passes in map(int, sys.argv[1:]):
         (here / f"passes_{passes}.out").write_bytes(transcript(passes).encode())
