@@ -5,6 +5,7 @@
 
 #include "deck/deck.h"
 #include "tests/console_fixture.h"
+#include "tests/fill_order.h"
 
 namespace {
 
@@ -20,18 +21,6 @@ class DealTest : public ConsoleTest {
   void SetUp() override {
     ConsoleTest::SetUp();
     deck.fill();
-  }
-
-  bool cardsStillInFillOrder() const {
-    Deck filled;
-    filled.fill();
-    for (int i = 0; i < Deck::size; ++i) {
-      if (deck.cards[i].rank != filled.cards[i].rank ||
-          deck.cards[i].suit != filled.cards[i].suit) {
-        return false;
-      }
-    }
-    return true;
   }
 
   // Checks that the first `dealt` cells, counted turn by turn across
@@ -76,7 +65,7 @@ TEST_F(DealTest, TwoPlayersGetThreeCardsEachFromTheTopInTurn) {
     EXPECT_EQ(deck.hands[cell.turn][cell.player].suit, "hearts");
   }
   expectHands(2, 6);
-  EXPECT_TRUE(cardsStillInFillOrder());
+  EXPECT_TRUE(inFillOrder(deck));
 }
 
 TEST_F(DealTest, FullTablesDealTheWholeDeck) {
@@ -91,7 +80,7 @@ TEST_F(DealTest, FullTablesDealTheWholeDeck) {
     deck.deal();
     EXPECT_EQ(deck.top, 0);
     expectHands(table.seats, 52);
-    EXPECT_TRUE(cardsStillInFillOrder());
+    EXPECT_TRUE(inFillOrder(deck));
   }
 }
 
@@ -175,7 +164,7 @@ TEST_F(DealTest, AskTableSizeStoresTheAnswersAndChangesNothingElse) {
   EXPECT_EQ(deck.cardsEach, 17);
   EXPECT_EQ(deck.top, 46);
   expectHands(2, 6);
-  EXPECT_TRUE(cardsStillInFillOrder());
+  EXPECT_TRUE(inFillOrder(deck));
 }
 
 TEST_F(DealTest, AskTableSizeKeepsTheFieldsWhenNothingIsAnswered) {

@@ -9,6 +9,7 @@
 #include "deck/deck.h"
 #include "platform/random.h"
 #include "tests/console_fixture.h"
+#include "tests/fill_order.h"
 
 namespace {
 
@@ -19,18 +20,6 @@ class ShuffleTest : public ConsoleTest {
     ConsoleTest::SetUp();
     platform::srand(1);
     deck.fill();
-  }
-
-  bool inFillOrder() const {
-    Deck filled;
-    filled.fill();
-    for (int i = 0; i < Deck::size; ++i) {
-      if (deck.cards[i].rank != filled.cards[i].rank ||
-          deck.cards[i].suit != filled.cards[i].suit) {
-        return false;
-      }
-    }
-    return true;
   }
 
   // The value the generator gives after skipping `count` values of its
@@ -51,7 +40,7 @@ TEST_F(ShuffleTest, NoPassesDrawNothingKeepTheOrderAndStillReport) {
     SCOPED_TRACE(passes);
     platform::srand(1);
     deck.shuffle(passes);
-    EXPECT_TRUE(inFillOrder());
+    EXPECT_TRUE(inFillOrder(deck));
     EXPECT_EQ(platform::rand(), 41);  // still the first value of the sequence
   }
   EXPECT_EQ(written(),
@@ -79,7 +68,7 @@ TEST_F(ShuffleTest, EveryCardStaysInTheDeckExactlyOnce) {
       seen.emplace(card.rank, card.suit);
     }
     EXPECT_EQ(seen.size(), 52U);
-    EXPECT_FALSE(inFillOrder());
+    EXPECT_FALSE(inFillOrder(deck));
   }
 }
 

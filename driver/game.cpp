@@ -5,6 +5,12 @@
 #include "deck/answer.h"
 #include "deck/deck.h"
 
+namespace {
+
+constexpr int maxShufflePasses = 100;
+
+}  // namespace
+
 int boundShuffleCount(int answer) {
   // Compared before the 1 is added, since answer + 1 would overflow for the
   // largest int.

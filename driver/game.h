@@ -1,9 +1,6 @@
 #ifndef DEALER_DRIVER_GAME_H_
 #define DEALER_DRIVER_GAME_H_
 
-// The most passes a shuffle makes.
-constexpr int maxShufflePasses = 100;
-
 // Turns the answer to the shuffle question into a pass count: one more than
 // the answer, with results of 1 or less giving 0 and results above 100
 // giving 100. So 0 or less gives 0, 1 to 99 give 2 to 100, and 100 or more

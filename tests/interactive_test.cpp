@@ -96,6 +96,14 @@ class DealerProcess {
     return text;
   }
 
+  // Everything written until the program closes its output.
+  std::string readToEnd() {
+    std::string text;
+    while (readSome(text, arrivalTime)) {
+    }
+    return text;
+  }
+
   // Everything written within quietTime: empty when the program is waiting.
   std::string readQuietTime() {
     std::string text;
@@ -198,7 +206,7 @@ TEST_F(InteractiveTest, EachAnswerIsAwaitedAndTwoOnOneLineAnswerTwoQuestions) {
 
   dealer.type("13\n");
   EXPECT_EQ(dealer.exitStatus(), 0);
-  EXPECT_EQ(dealer.readUntil("never written"), "");
+  EXPECT_EQ(dealer.readToEnd(), "");
 }
 
 }  // namespace
