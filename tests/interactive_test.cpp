@@ -173,6 +173,11 @@ TEST_F(InteractiveTest, ShufflePromptAppearsBeforeAnyInputAndProgramWaits) {
   EXPECT_EQ(dealer.readQuietTime(), "");
   EXPECT_TRUE(dealer.running());
 
+  // An empty line is no answer: the program goes on waiting, silently.
+  dealer.type("\n\n");
+  EXPECT_EQ(dealer.readQuietTime(), "");
+  EXPECT_TRUE(dealer.running());
+
   dealer.type("0\n");
   const std::string listing = dealer.readUntil(playersPrompt);
   EXPECT_EQ(listing.rfind("Shuffling now...\nShuffling finished.\n\n", 0), 0U);
@@ -208,5 +213,20 @@ TEST_F(InteractiveTest, EachAnswerIsAwaitedAndTwoOnOneLineAnswerTwoQuestions) {
   EXPECT_EQ(dealer.exitStatus(), 0);
   EXPECT_EQ(dealer.readToEnd(), "");
 }
+
+// Once a read finds no number, every later question is written without
+// waiting: the run ends although the input stays open.
+class NoNumberTest : public InteractiveTest,
+                     public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(NoNumberTest, NoLaterQuestionWaits) {
+  ASSERT_EQ(dealer.readUntil(shufflePrompt), shufflePrompt);
+  dealer.type(GetParam());
+  EXPECT_TRUE(endsWith(dealer.readToEnd(), secondCardsPrompt));
+  EXPECT_EQ(dealer.exitStatus(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEachKindOfQuestion, NoNumberTest,
+                         ::testing::Values("abc\n", "5\nx\n", "5\n2\nmany\n"));
 
 }  // namespace
