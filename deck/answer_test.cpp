@@ -15,6 +15,10 @@ struct OneAnswer {
   bool readsOn;  // whether the stream is still good for the next read
 };
 
+void PrintTo(const OneAnswer& answer, std::ostream* out) {
+  *out << ::testing::PrintToString(answer.typed);
+}
+
 class OneAnswerTest : public ConsoleTest,
                       public ::testing::WithParamInterface<OneAnswer> {};
 

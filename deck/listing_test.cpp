@@ -26,6 +26,10 @@ struct CardText {
   const char* text;
 };
 
+void PrintTo(const CardText& card, std::ostream* out) {
+  *out << card.rank << ' ' << ::testing::PrintToString(card.suit);
+}
+
 class CardTextTest : public ConsoleTest,
                      public ::testing::WithParamInterface<CardText> {};
 
