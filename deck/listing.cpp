@@ -26,7 +26,7 @@ const char* suitLetter(const std::string& suit) {
 
 }  // namespace
 
-// The card comes by value: it is small, and the callers hand over a copy.
+// The card is taken by value: each call works on its own copy of it.
 void printCard(Card card) {  // NOLINT(performance-unnecessary-value-param)
   std::cout << ' ' << rankSymbol(card.rank) << suitLetter(card.suit);
 }

@@ -4,8 +4,8 @@
 Every answer after the shuffle question changes nothing that is written, so
 the transcript of a run depends on the shuffle's pass count alone. This model
 is written from the game's rules, not from its code, and writes the expected
-transcripts of the end-to-end suite, and the deck listed for every pass
-count that the game can give:
+transcripts of the end-to-end suite, and the deck listed for each pass
+count from 0 to 100:
 
     python3 tests/transcripts/model.py 0 2 5 ...   # writes passes_N.out
     python3 tests/transcripts/model.py --decks     # writes decks.txt
