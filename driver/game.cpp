@@ -1,5 +1,6 @@
 #include "driver/game.h"
 
+#include <cstring>
 #include <iostream>
 
 #include "deck/answer.h"
@@ -8,6 +9,15 @@
 namespace {
 
 constexpr int maxShufflePasses = 100;
+
+// Reports one stream that failed, as "dealer: cannot <what>: <reason>".
+void report(const char* what, const platform::StdioBuffer& stream) {
+  std::cerr << "dealer: cannot " << what;
+  if (stream.error() != 0) {
+    std::cerr << ": " << std::strerror(stream.error());
+  }
+  std::cerr << '\n';
+}
 
 }  // namespace
 
@@ -35,4 +45,16 @@ void playGame() {
   deck.list();
   deck.deal();
   deck.askTableSize();
+}
+
+int finishRun(const platform::StdioBuffer& output,
+              const platform::StdioBuffer& input) {
+  std::cout.flush();
+  if (output.failed()) {
+    report("write standard output", output);
+  }
+  if (input.failed()) {
+    report("read standard input", input);
+  }
+  return output.failed() || input.failed() ? 1 : 0;
 }

@@ -1,6 +1,8 @@
 #ifndef DEALER_DRIVER_GAME_H_
 #define DEALER_DRIVER_GAME_H_
 
+#include "platform/console.h"
+
 // Turns the answer to the shuffle question into a pass count: one more than
 // the answer, with results of 1 or less giving 0 and results above 100
 // giving 100. So 0 or less gives 0, 1 to 99 give 2 to 100, and 100 or more
@@ -10,5 +12,12 @@ int boundShuffleCount(int answer);
 // Plays one whole run on the console: fills a deck, asks how often to
 // shuffle it, shuffles and lists it, deals it and asks the table size again.
 void playGame();
+
+// Ends a run whose console went through `output` and `input`: flushes
+// std::cout, then writes one line on std::cerr for each of the two that
+// failed, output first, and returns the exit status, 0 if neither failed
+// and 1 if either did. The end of input is no failure.
+int finishRun(const platform::StdioBuffer& output,
+              const platform::StdioBuffer& input);
 
 #endif  // DEALER_DRIVER_GAME_H_

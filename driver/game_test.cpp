@@ -3,6 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "platform/console.h"
+#include "tests/stdio_files.h"
 
 namespace {
 
@@ -28,5 +36,89 @@ TEST(BoundShuffleCountTest, AddsOneThenKeepsTheCountWithinZeroToHundred) {
     EXPECT_EQ(boundShuffleCount(row.answer), row.passes) << row.answer;
   }
 }
+
+// What the console of a run is made of, for the end-of-run decision.
+enum class Stream {
+  answers,
+  empty,
+  letters,
+  readOnly,
+  unflushable,
+  unreadable
+};
+
+struct Run {
+  const char* name;
+  Stream input;
+  Stream output;
+  bool outputFails;
+  bool inputFails;
+};
+
+void PrintTo(const Run& run, std::ostream* out) { *out << run.name; }
+
+class FinishRunTest : public StdioFilesTest,
+                      public ::testing::WithParamInterface<Run> {
+ protected:
+  std::FILE* open(Stream stream) {
+    switch (stream) {
+      case Stream::answers:
+        return fileHolding("5\n2\n3\n3\n17\n");
+      case Stream::empty:
+        return fileHolding("");
+      case Stream::letters:
+        return fileHolding("abc\n");
+      case Stream::readOnly:
+        return readOnlyFile();
+      case Stream::unflushable:
+        return unflushableFile();
+      case Stream::unreadable:
+        return unreadableFile();
+    }
+    return nullptr;
+  }
+};
+
+// A whole run on real stdio streams, some of which fail; what finishRun
+// then reports and returns.
+TEST_P(FinishRunTest, ReportsEachFailedStreamOutputFirstAndExitsWithOne) {
+  std::FILE* const input = open(GetParam().input);
+  std::FILE* const output = open(GetParam().output);
+  std::ostringstream diagnostics;
+  std::streambuf* const savedErrors = std::cerr.rdbuf(diagnostics.rdbuf());
+  int status = -1;
+  {
+    const platform::Console console(input, output);
+    playGame();
+    status = finishRun(console.output(), console.input());
+  }
+  std::cerr.rdbuf(savedErrors);
+
+  const std::string reason = std::strerror(EBADF);
+  std::string expected;
+  if (GetParam().outputFails) {
+    expected += "dealer: cannot write standard output: " + reason + "\n";
+  }
+  if (GetParam().inputFails) {
+    expected += "dealer: cannot read standard input: " + reason + "\n";
+  }
+  EXPECT_EQ(diagnostics.str(), expected);
+  EXPECT_EQ(status, expected.empty() ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryKindOfConsole, FinishRunTest,
+    ::testing::Values(
+        Run{"whole_dialogue", Stream::answers, Stream::empty, false, false},
+        Run{"input_ends_at_once", Stream::empty, Stream::empty, false, false},
+        Run{"letters", Stream::letters, Stream::empty, false, false},
+        Run{"output_not_writable", Stream::answers, Stream::readOnly, true,
+            false},
+        Run{"final_flush_fails", Stream::answers, Stream::unflushable, true,
+            false},
+        Run{"input_not_readable", Stream::unreadable, Stream::empty, false,
+            true},
+        Run{"neither_works", Stream::unreadable, Stream::readOnly, true, true}),
+    [](const ::testing::TestParamInfo<Run>& info) { return info.param.name; });
 
 }  // namespace

@@ -9,8 +9,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -34,29 +39,55 @@ bool endsWith(const std::string& text, const std::string& suffix) {
          text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
+// Where one of the program's standard streams goes: a pipe to the test, a
+// file opened on `path`, or nowhere (the descriptor is closed).
+struct Stream {
+  enum Kind { pipe, file, closed };
+  Kind kind = pipe;
+  const char* path = nullptr;
+};
+
+// Makes `target` the descriptor of `stream` in the child, or closes it.
+void connect(const Stream& stream, int pipeEnd, int target, int access) {
+  if (stream.kind == Stream::pipe) {
+    dup2(pipeEnd, target);
+  } else if (stream.kind == Stream::file) {
+    const int file = open(stream.path, access);
+    dup2(file, target);
+    close(file);
+  } else {
+    close(target);
+  }
+}
+
 class DealerProcess {
  public:
-  DealerProcess() {
+  explicit DealerProcess(Stream input = {}, Stream output = {}) {
     int toChild[2];
     int fromChild[2];
-    if (pipe(toChild) != 0 || pipe(fromChild) != 0) {
+    int errorsFromChild[2];
+    if (pipe(toChild) != 0 || pipe(fromChild) != 0 ||
+        pipe(errorsFromChild) != 0) {
       return;
     }
     pid_ = fork();
     if (pid_ == 0) {
-      dup2(toChild[0], STDIN_FILENO);
-      dup2(fromChild[1], STDOUT_FILENO);
-      close(toChild[0]);
-      close(toChild[1]);
-      close(fromChild[0]);
-      close(fromChild[1]);
+      dup2(errorsFromChild[1], STDERR_FILENO);
+      connect(input, toChild[0], STDIN_FILENO, O_RDONLY);
+      connect(output, fromChild[1], STDOUT_FILENO, O_WRONLY);
+      for (int end : {toChild[0], toChild[1], fromChild[0], fromChild[1],
+                      errorsFromChild[0], errorsFromChild[1]}) {
+        close(end);
+      }
       execl(DEALER_PATH, DEALER_PATH, static_cast<char*>(nullptr));
       _exit(127);
     }
     close(toChild[0]);
     close(fromChild[1]);
+    close(errorsFromChild[1]);
     input_ = toChild[1];
     output_ = fromChild[0];
+    errors_ = errorsFromChild[0];
   }
 
   DealerProcess(const DealerProcess&) = delete;
@@ -64,8 +95,10 @@ class DealerProcess {
 
   ~DealerProcess() {
     closeInput();
-    if (output_ >= 0) {
-      close(output_);
+    for (int end : {output_, errors_}) {
+      if (end >= 0) {
+        close(end);
+      }
     }
     if (pid_ > 0 && !exited_) {
       kill(pid_, SIGKILL);
@@ -73,7 +106,9 @@ class DealerProcess {
     }
   }
 
-  bool started() const { return pid_ > 0 && input_ >= 0 && output_ >= 0; }
+  bool started() const {
+    return pid_ > 0 && input_ >= 0 && output_ >= 0 && errors_ >= 0;
+  }
 
   void type(const std::string& text) {
     ASSERT_EQ(write(input_, text.data(), text.size()),
@@ -91,7 +126,7 @@ class DealerProcess {
   // arrivalTime has passed, or until the program closes its output.
   std::string readUntil(const std::string& suffix) {
     std::string text;
-    while (!endsWith(text, suffix) && readSome(text, arrivalTime)) {
+    while (!endsWith(text, suffix) && readSome(output_, text, arrivalTime)) {
     }
     return text;
   }
@@ -99,7 +134,7 @@ class DealerProcess {
   // Everything written until the program closes its output.
   std::string readToEnd() {
     std::string text;
-    while (readSome(text, arrivalTime)) {
+    while (readSome(output_, text, arrivalTime)) {
     }
     return text;
   }
@@ -110,10 +145,18 @@ class DealerProcess {
     const auto end = std::chrono::steady_clock::now() + quietTime;
     for (auto now = std::chrono::steady_clock::now(); now < end;
          now = std::chrono::steady_clock::now()) {
-      if (!readSome(text,
+      if (!readSome(output_, text,
                     std::chrono::duration_cast<milliseconds>(end - now))) {
         break;
       }
+    }
+    return text;
+  }
+
+  // Everything written on standard error until the program closes it.
+  std::string readErrors() {
+    std::string text;
+    while (readSome(errors_, text, arrivalTime)) {
     }
     return text;
   }
@@ -125,36 +168,58 @@ class DealerProcess {
     return !exited_;
   }
 
-  // Waits for the program to end and gives its exit status, -1 if it did
-  // not exit normally.
+  // Waits up to arrivalTime for the program to end and gives its exit
+  // status, -1 if it did not exit normally. A program still running then
+  // is killed, and the test fails with what it wrote last, which tells
+  // where it was waiting.
   int exitStatus() {
-    if (!exited_ && waitpid(pid_, &status_, 0) == pid_) {
-      exited_ = true;
+    const auto end = std::chrono::steady_clock::now() + arrivalTime;
+    while (running() && std::chrono::steady_clock::now() < end) {
+      std::this_thread::sleep_for(milliseconds(10));
     }
-    return exited_ && WIFEXITED(status_) ? WEXITSTATUS(status_) : -1;
+    if (running()) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+      exited_ = true;
+      ADD_FAILURE() << "dealer was still running " << arrivalTime.count()
+                    << " ms later, waiting after it wrote:\n"
+                    << ::testing::PrintToString(lastWritten_);
+      return -1;
+    }
+    return WIFEXITED(status_) ? WEXITSTATUS(status_) : -1;
   }
 
  private:
-  // Appends what arrives within `timeout`; false on timeout or end of output.
-  bool readSome(std::string& text, milliseconds timeout) {
-    pollfd ready{output_, POLLIN, 0};
+  // Appends what arrives on `from` within `timeout`; false on timeout or
+  // end of output.
+  bool readSome(int from, std::string& text, milliseconds timeout) {
+    pollfd ready{from, POLLIN, 0};
     if (poll(&ready, 1, static_cast<int>(timeout.count())) <= 0) {
       return false;
     }
     char buffer[4096];
-    const ssize_t count = read(output_, buffer, sizeof buffer);
+    const ssize_t count = read(from, buffer, sizeof buffer);
     if (count <= 0) {
       return false;
     }
     text.append(buffer, static_cast<std::size_t>(count));
+    if (from == output_) {
+      lastWritten_.append(buffer, static_cast<std::size_t>(count));
+      constexpr std::size_t kept = 120;
+      if (lastWritten_.size() > kept) {
+        lastWritten_.erase(0, lastWritten_.size() - kept);
+      }
+    }
     return true;
   }
 
   pid_t pid_ = -1;
   int input_ = -1;
   int output_ = -1;
+  int errors_ = -1;
   int status_ = 0;
   bool exited_ = false;
+  std::string lastWritten_;  // the end of all the output read so far
 };
 
 class InteractiveTest : public ::testing::Test {
@@ -228,5 +293,75 @@ TEST_P(NoNumberTest, NoLaterQuestionWaits) {
 
 INSTANTIATE_TEST_SUITE_P(AtEachKindOfQuestion, NoNumberTest,
                          ::testing::Values("abc\n", "5\nx\n", "5\n2\nmany\n"));
+
+// Output or input that fails makes a run end with status 1 and one line on
+// standard error; input that fails is taken as the end of input.
+class IoFailureTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_NE(signal(SIGPIPE, SIG_IGN), SIG_ERR); }
+
+  static std::string message(const char* what, int error) {
+    return std::string("dealer: cannot ") + what + ": " + std::strerror(error) +
+           "\n";
+  }
+
+  // The whole output of a run whose input ends at once.
+  static std::string inputEndedAtOnce() {
+    std::ifstream transcript(DEALER_TRANSCRIPTS_DIR "/passes_0.out",
+                             std::ios::binary);
+    EXPECT_TRUE(transcript) << DEALER_TRANSCRIPTS_DIR "/passes_0.out";
+    return std::string(std::istreambuf_iterator<char>(transcript), {});
+  }
+};
+
+TEST_F(IoFailureTest, OutputToAFullDeviceIsReported) {
+  DealerProcess dealer({}, {Stream::file, "/dev/full"});
+  ASSERT_TRUE(dealer.started());
+  dealer.type("1\n2\n3\n3\n17\n");
+  dealer.closeInput();
+  EXPECT_EQ(dealer.readErrors(), message("write standard output", ENOSPC));
+  EXPECT_EQ(dealer.exitStatus(), 1);
+}
+
+TEST_F(IoFailureTest, OutputToAClosedDescriptorIsReported) {
+  DealerProcess dealer({}, {Stream::closed});
+  ASSERT_TRUE(dealer.started());
+  dealer.type("1\n");
+  dealer.closeInput();
+  EXPECT_EQ(dealer.readErrors(), message("write standard output", EBADF));
+  EXPECT_EQ(dealer.exitStatus(), 1);
+}
+
+struct UnreadableInput {
+  const char* name;
+  Stream input;
+  int error;
+};
+
+void PrintTo(const UnreadableInput& input, std::ostream* out) {
+  *out << input.name;
+}
+
+class UnreadableInputTest
+    : public IoFailureTest,
+      public ::testing::WithParamInterface<UnreadableInput> {};
+
+TEST_P(UnreadableInputTest, RunsAsAtTheEndOfInputThenIsReported) {
+  DealerProcess dealer(GetParam().input);
+  ASSERT_TRUE(dealer.started());
+  EXPECT_EQ(dealer.readToEnd(), inputEndedAtOnce());
+  EXPECT_EQ(dealer.readErrors(),
+            message("read standard input", GetParam().error));
+  EXPECT_EQ(dealer.exitStatus(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DirectoryOrClosedDescriptor, UnreadableInputTest,
+    ::testing::Values(UnreadableInput{"directory", {Stream::file, "/"}, EISDIR},
+                      UnreadableInput{
+                          "closed_descriptor", {Stream::closed}, EBADF}),
+    [](const ::testing::TestParamInfo<UnreadableInput>& info) {
+      return info.param.name;
+    });
 
 }  // namespace

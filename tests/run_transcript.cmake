@@ -1,6 +1,6 @@
 # Runs dealer once with a given standard input and compares its whole
-# standard output, byte for byte, with an expected transcript, and its exit
-# status with 0.
+# standard output, byte for byte, with an expected transcript; its standard
+# error must be empty and its exit status 0.
 #
 #   cmake -DDEALER=<program> -DINPUT=<file> -DEXPECTED=<file> -DACTUAL=<file>
 #         [-DARGS=<list>] [-DEMULATOR=<list>] [-DCRLF=ON] -P run_transcript.cmake
@@ -12,6 +12,7 @@ execute_process(
   COMMAND ${EMULATOR} ${DEALER} ${ARGS}
   INPUT_FILE ${INPUT}
   OUTPUT_FILE ${ACTUAL}
+  ERROR_VARIABLE errors
   RESULT_VARIABLE status
   TIMEOUT 60
 )
@@ -28,6 +29,9 @@ file(READ ${ACTUAL} actual HEX)
 
 if(NOT status STREQUAL "0")
   message(FATAL_ERROR "exit status: ${status}, expected 0")
+endif()
+if(NOT errors STREQUAL "")
+  message(FATAL_ERROR "standard error is not empty:\n${errors}")
 endif()
 if(NOT actual STREQUAL expected)
   file(READ ${ACTUAL} actualText)

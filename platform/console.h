@@ -1,0 +1,65 @@
+#ifndef DEALER_PLATFORM_CONSOLE_H_
+#define DEALER_PLATFORM_CONSOLE_H_
+
+#include <cstdio>
+#include <streambuf>
+
+// The console as the program's streams see it: std::cin and std::cout on
+// the C library's stdin and stdout, with the first failure of each kept for
+// the end of the run. By then errno has long been overwritten (a final
+// flush after a failed write can even succeed), so the error is taken from
+// the very call that failed.
+namespace platform {
+
+// A stream buffer over a stdio stream that keeps no buffer of its own:
+// every write goes straight to the stdio stream and every read takes one
+// character from it, just as the standard library's own console buffers
+// do, so the bytes and the moments they are written stay the same. Nothing
+// is added to the cost of a character; only a failing call costs more.
+class StdioBuffer : public std::streambuf {
+ public:
+  explicit StdioBuffer(std::FILE* file) : file_(file) {}
+
+  // Whether a read or a write has failed; the end of input is no failure.
+  bool failed() const { return failed_; }
+
+  // errno as the first failed call left it, 0 if the library gave none.
+  int error() const { return error_; }
+
+ protected:
+  int_type overflow(int_type c) override;
+  std::streamsize xsputn(const char* text, std::streamsize count) override;
+  int sync() override;
+  int_type underflow() override;
+  int_type uflow() override;
+
+ private:
+  void noteFailure(int error);
+
+  std::FILE* file_;
+  bool failed_ = false;
+  int error_ = 0;
+};
+
+// While it lives, std::cin reads `input` and std::cout writes `output`
+// through StdioBuffers; the streams' own buffers come back when it ends.
+class Console {
+ public:
+  Console(std::FILE* input, std::FILE* output);
+  ~Console();
+  Console(const Console&) = delete;
+  Console& operator=(const Console&) = delete;
+
+  const StdioBuffer& input() const { return input_; }
+  const StdioBuffer& output() const { return output_; }
+
+ private:
+  StdioBuffer input_;
+  StdioBuffer output_;
+  std::streambuf* savedInput_;
+  std::streambuf* savedOutput_;
+};
+
+}  // namespace platform
+
+#endif  // DEALER_PLATFORM_CONSOLE_H_
