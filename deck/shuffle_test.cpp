@@ -102,10 +102,10 @@ TEST_F(ShuffleTest, TwoPassesFromTheUnseededStateListTheKnownDeck) {
 
 // decks.txt holds the card lines listed after each pass count from 0 to 100,
 // as an independent model of the generator and the exchanges gives them.
-// The tests run in the source directory.
+// The build gives its absolute path, so the test runs from any directory.
 TEST_F(ShuffleTest, EveryPassCountListsTheDeckOfTheModel) {
-  std::ifstream decks("tests/transcripts/decks.txt");
-  ASSERT_TRUE(decks) << "tests/transcripts/decks.txt not found";
+  std::ifstream decks(DEALER_DECKS_FILE);
+  ASSERT_TRUE(decks) << DEALER_DECKS_FILE " not found";
   int lastPasses = -1;
   for (std::string header; std::getline(decks, header);) {
     const int passes = std::stoi(header.substr(header.find(' ')));

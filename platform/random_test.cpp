@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -36,5 +37,27 @@ TEST(RandomTest, ValuesCoverExactlyZeroToRandMax) {
   EXPECT_EQ(highest, platform::randMax);
   EXPECT_EQ(platform::randMax, 32767);
 }
+
+#ifdef _WIN32
+// On Windows the C runtime's own rand() is at hand: the reproduced
+// generator must give its very values, unseeded and after any seed.
+TEST(RandomTest, GivesTheValuesOfTheWindowsRuntimesOwnRand) {
+  EXPECT_EQ(RAND_MAX, platform::randMax);
+  constexpr int draws = 1000000;
+  // The unseeded sequence first, while nothing has seeded the runtime.
+  platform::srand(1);
+  for (int i = 0; i < draws; ++i) {
+    ASSERT_EQ(platform::rand(), std::rand()) << "unseeded, draw " << i;
+  }
+  for (unsigned int seed : {0U, 1U, 2U, 12345U, 0xFFFFFFFFU}) {
+    platform::srand(seed);
+    std::srand(seed);
+    for (int i = 0; i < draws; ++i) {
+      ASSERT_EQ(platform::rand(), std::rand())
+          << "seed " << seed << ", draw " << i;
+    }
+  }
+}
+#endif
 
 }  // namespace

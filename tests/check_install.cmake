@@ -1,11 +1,15 @@
 # Installs the build into an empty prefix and checks that each of the
 # expected files is there.
 #
-#   cmake -DBUILD_DIR=<build> -DPREFIX=<dir> -DFILES=<list> -P check_install.cmake
+#   cmake -DBUILD_DIR=<build> [-DCONFIG=<configuration>] -DPREFIX=<dir>
+#         -DFILES=<list> -P check_install.cmake
 
 file(REMOVE_RECURSE ${PREFIX})
+if(CONFIG)
+  set(configuration --config ${CONFIG})
+endif()
 execute_process(
-  COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
+  COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX} ${configuration}
   RESULT_VARIABLE status
 )
 if(NOT status STREQUAL "0")
