@@ -178,6 +178,7 @@ class DealerProcess {
       std::this_thread::sleep_for(milliseconds(10));
     }
     if (running()) {
+      readQuietTime();  // what it wrote last and the test has not read
       kill(pid_, SIGKILL);
       waitpid(pid_, nullptr, 0);
       exited_ = true;
