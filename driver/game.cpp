@@ -47,8 +47,9 @@ void playGame() {
   deck.askTableSize();
 }
 
-int finishRun(const platform::StdioBuffer& output,
-              const platform::StdioBuffer& input) {
+int finishRun(const platform::Console& console) {
+  const platform::StdioBuffer& output = console.output();
+  const platform::StdioBuffer& input = console.input();
   std::cout.flush();
   if (output.failed()) {
     report("write standard output", output);

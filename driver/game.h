@@ -13,11 +13,10 @@ int boundShuffleCount(int answer);
 // shuffle it, shuffles and lists it, deals it and asks the table size again.
 void playGame();
 
-// Ends a run whose console went through `output` and `input`: flushes
-// std::cout, then writes one line on std::cerr for each of the two that
-// failed, output first, and returns the exit status, 0 if neither failed
-// and 1 if either did. The end of input is no failure.
-int finishRun(const platform::StdioBuffer& output,
-              const platform::StdioBuffer& input);
+// Ends a run on `console`: flushes std::cout, then writes one line on
+// std::cerr for each of its two streams that failed, output first, and
+// returns the exit status, 0 if neither failed and 1 if either did. The end
+// of input is no failure.
+int finishRun(const platform::Console& console);
 
 #endif  // DEALER_DRIVER_GAME_H_

@@ -90,7 +90,7 @@ TEST_P(FinishRunTest, ReportsEachFailedStreamOutputFirstAndExitsWithOne) {
   {
     const platform::Console console(input, output);
     playGame();
-    status = finishRun(console.output(), console.input());
+    status = finishRun(console);
   }
   std::cerr.rdbuf(savedErrors);
 

@@ -8,5 +8,5 @@
 int main() {
   const platform::Console console(stdin, stdout);
   playGame();
-  return finishRun(console.output(), console.input());
+  return finishRun(console);
 }

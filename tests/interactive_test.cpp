@@ -132,12 +132,7 @@ class DealerProcess {
   }
 
   // Everything written until the program closes its output.
-  std::string readToEnd() {
-    std::string text;
-    while (readSome(output_, text, arrivalTime)) {
-    }
-    return text;
-  }
+  std::string readToEnd() { return readAll(output_); }
 
   // Everything written within quietTime: empty when the program is waiting.
   std::string readQuietTime() {
@@ -154,12 +149,7 @@ class DealerProcess {
   }
 
   // Everything written on standard error until the program closes it.
-  std::string readErrors() {
-    std::string text;
-    while (readSome(errors_, text, arrivalTime)) {
-    }
-    return text;
-  }
+  std::string readErrors() { return readAll(errors_); }
 
   bool running() {
     if (!exited_ && waitpid(pid_, &status_, WNOHANG) == pid_) {
@@ -191,6 +181,15 @@ class DealerProcess {
   }
 
  private:
+  // Everything that arrives on `from` until it is closed, or until nothing
+  // has arrived for arrivalTime.
+  std::string readAll(int from) {
+    std::string text;
+    while (readSome(from, text, arrivalTime)) {
+    }
+    return text;
+  }
+
   // Appends what arrives on `from` within `timeout`; false on timeout or
   // end of output.
   bool readSome(int from, std::string& text, milliseconds timeout) {
