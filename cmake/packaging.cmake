@@ -1,17 +1,23 @@
 # Packages made with cpack in a build directory: a Debian package
-# (dealer_<version>_<arch>.deb) on Linux, and a zip of the program and its
-# README (dealer-<version>-win32.zip) in the Windows build.
+# (dealer_<version>_<architecture>.deb) on Linux, and a zip of the program,
+# its README and its licence (dealer-<version>-win32.zip) in the Windows
+# build. With SOURCE_DATE_EPOCH set, every time stamp in them is that time,
+# so that one commit always gives the same bytes.
 set(CPACK_PACKAGE_NAME dealer)
 set(CPACK_PACKAGE_VENDOR "dealer maintainers")
 set(CPACK_PACKAGE_CONTACT
   "dealer maintainers <maintainers@users.noreply.c-seed-fc044d3a.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
   "shuffle, list and deal one deck of playing cards")
-set(CPACK_PACKAGE_DESCRIPTION
-  "An interactive console program that builds one standard 52-card deck, \
-shuffles it by random exchanges of card pairs, lists it in four lines of \
-thirteen cards and deals it into hands. The same answer gives the same deck \
-on every run and platform.")
+# One line of the package's long description per line here.
+set(CPACK_PACKAGE_DESCRIPTION "\
+An interactive console game that builds one standard 52-card deck
+in a fixed order, asks how many times to shuffle it, shuffles it by
+random exchanges of card pairs and lists it in four lines of
+thirteen cards. It then asks for a table size and deals the cards
+from the top of the deck to each player in turn.
+The same answer gives the same deck on every run and platform.")
+set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_CURRENT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 
 if(WIN32)
@@ -23,6 +29,10 @@ else()
   set(CPACK_DEBIAN_PACKAGE_SECTION games)
   set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  # Checks, when cpack starts, for the tools that find the package's
+  # dependencies; without them cpack would make a package without any.
+  set(CPACK_PROJECT_CONFIG_FILE
+    ${CMAKE_CURRENT_SOURCE_DIR}/cmake/packaging-tools.cmake)
 endif()
 
 include(CPack)

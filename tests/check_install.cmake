@@ -1,10 +1,12 @@
 # Installs the build into an empty prefix and checks that each of the
-# expected files is there.
+# expected files is there. A DESTDIR in the environment is honoured, as by
+# every install: the files then land under $DESTDIR<prefix>.
 #
 #   cmake -DBUILD_DIR=<build> [-DCONFIG=<configuration>] -DPREFIX=<dir>
 #         -DFILES=<list> -P check_install.cmake
 
-file(REMOVE_RECURSE ${PREFIX})
+set(installed "$ENV{DESTDIR}${PREFIX}")
+file(REMOVE_RECURSE ${installed})
 if(CONFIG)
   set(configuration --config ${CONFIG})
 endif()
@@ -16,7 +18,7 @@ if(NOT status STREQUAL "0")
   message(FATAL_ERROR "install failed: ${status}")
 endif()
 foreach(expected IN LISTS FILES)
-  if(NOT EXISTS ${PREFIX}/${expected})
+  if(NOT EXISTS ${installed}/${expected})
     message(FATAL_ERROR "not installed: ${expected}")
   endif()
 endforeach()
