@@ -4,7 +4,41 @@
 #include <cstdio>
 #include <iostream>
 
+#ifdef _WIN32
+#include <winerror.h>
+
+#include <cstdlib>  // _doserrno
+#endif
+
 namespace platform {
+
+namespace {
+
+// errno, and on Windows the C runtime's record of the system's own error,
+// are cleared before each call, so that a library that reports a failure
+// without setting them does not leave an older error to be blamed.
+void clearErrors() {
+  errno = 0;
+#ifdef _WIN32
+  _doserrno = 0;
+#endif
+}
+
+// The error of a write that failed. The Windows C runtime turns the
+// system's errors for a pipe without a reader into EINVAL and keeps them
+// only in _doserrno; they are the broken pipe that POSIX calls EPIPE.
+int writeError() {
+#ifdef _WIN32
+  if (errno == EINVAL && (_doserrno == ERROR_BROKEN_PIPE ||
+                          _doserrno == ERROR_NO_DATA ||
+                          _doserrno == ERROR_PIPE_NOT_CONNECTED)) {
+    return EPIPE;
+  }
+#endif
+  return errno;
+}
+
+}  // namespace
 
 void StdioBuffer::noteFailure(int error) {
   if (!failed_) {
@@ -13,35 +47,32 @@ void StdioBuffer::noteFailure(int error) {
   }
 }
 
-// errno is cleared before each call, so that a library that reports a
-// failure without setting it does not leave an older error to be blamed.
-
 StdioBuffer::int_type StdioBuffer::overflow(int_type c) {
   if (traits_type::eq_int_type(c, traits_type::eof())) {
     return traits_type::not_eof(c);
   }
-  errno = 0;
+  clearErrors();
   if (std::fputc(c, file_) == EOF) {
-    noteFailure(errno);
+    noteFailure(writeError());
     return traits_type::eof();
   }
   return c;
 }
 
 std::streamsize StdioBuffer::xsputn(const char* text, std::streamsize count) {
-  errno = 0;
+  clearErrors();
   const std::size_t written =
       std::fwrite(text, 1, static_cast<std::size_t>(count), file_);
   if (written != static_cast<std::size_t>(count)) {
-    noteFailure(errno);
+    noteFailure(writeError());
   }
   return static_cast<std::streamsize>(written);
 }
 
 int StdioBuffer::sync() {
-  errno = 0;
+  clearErrors();
   if (std::fflush(file_) != 0) {
-    noteFailure(errno);
+    noteFailure(writeError());
     return -1;
   }
   return 0;
@@ -50,7 +81,7 @@ int StdioBuffer::sync() {
 // A read takes one character and, where it only looks at it, puts it back,
 // so that nothing is ever held here that the stdio stream does not hold.
 StdioBuffer::int_type StdioBuffer::underflow() {
-  const int_type c = uflow();
+  const int_type c = take();
   if (!traits_type::eq_int_type(c, traits_type::eof())) {
     // One character put back after a read always fits.
     static_cast<void>(std::ungetc(c, file_));
@@ -59,7 +90,26 @@ StdioBuffer::int_type StdioBuffer::underflow() {
 }
 
 StdioBuffer::int_type StdioBuffer::uflow() {
-  errno = 0;
+  lastTaken_ = take();
+  return lastTaken_;
+}
+
+// unget (c is EOF) puts back the character taken last, putback(c) puts
+// back c. Either way one character at most goes back before the next
+// read, since ungetc promises no more; a failed ungetc is no I/O error.
+StdioBuffer::int_type StdioBuffer::pbackfail(int_type c) {
+  const int_type back =
+      traits_type::eq_int_type(c, traits_type::eof()) ? lastTaken_ : c;
+  lastTaken_ = traits_type::eof();
+  if (traits_type::eq_int_type(back, traits_type::eof()) ||
+      std::ungetc(back, file_) == EOF) {
+    return traits_type::eof();
+  }
+  return back;
+}
+
+StdioBuffer::int_type StdioBuffer::take() {
+  clearErrors();
   const int c = std::getc(file_);
   if (c == EOF && std::ferror(file_) != 0) {
     noteFailure(errno);

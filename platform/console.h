@@ -12,10 +12,14 @@
 namespace platform {
 
 // A stream buffer over a stdio stream that keeps no buffer of its own:
-// every write goes straight to the stdio stream and every read takes one
-// character from it, just as the standard library's own console buffers
+// every write goes straight to the stdio stream, every read takes one
+// character from it, and a character put back (unget, putback) goes back
+// into it with ungetc, just as the standard library's own console buffers
 // do, so the bytes and the moments they are written stay the same. Nothing
 // is added to the cost of a character; only a failing call costs more.
+//
+// A write to a pipe whose reader has gone away fails with EPIPE, on
+// Windows too, where the C runtime itself reports EINVAL.
 class StdioBuffer : public std::streambuf {
  public:
   explicit StdioBuffer(std::FILE* file) : file_(file) {}
@@ -32,13 +36,17 @@ class StdioBuffer : public std::streambuf {
   int sync() override;
   int_type underflow() override;
   int_type uflow() override;
+  int_type pbackfail(int_type c) override;
 
  private:
+  int_type take();
   void noteFailure(int error);
 
   std::FILE* file_;
   bool failed_ = false;
   int error_ = 0;
+  // The character that uflow took last, as long as it may be put back.
+  int_type lastTaken_ = traits_type::eof();
 };
 
 // While it lives, std::cin reads `input` and std::cout writes `output`
