@@ -106,6 +106,27 @@ TEST_P(FinishRunTest, ReportsEachFailedStreamOutputFirstAndExitsWithOne) {
   EXPECT_EQ(status, expected.empty() ? 0 : 1);
 }
 
+// Once a read has failed, no question is flushed before its answer, so a
+// run can end with output still held in the stdio stream: finishRun writes
+// it out, and a failure to do so is reported like any other.
+using PendingOutputTest = StdioFilesTest;
+
+TEST_F(PendingOutputTest, IsWrittenOutAtTheEndAndItsFailureReported) {
+  std::ostringstream diagnostics;
+  std::streambuf* const savedErrors = std::cerr.rdbuf(diagnostics.rdbuf());
+  int status = -1;
+  {
+    const platform::Console console(fileHolding(""), unflushableFile());
+    std::cout << "Dealing finished.\n";  // held in the stdio stream
+    status = finishRun(console);
+  }
+  std::cerr.rdbuf(savedErrors);
+  EXPECT_EQ(diagnostics.str(), std::string("dealer: cannot write standard "
+                                           "output: ") +
+                                   std::strerror(EBADF) + "\n");
+  EXPECT_EQ(status, 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     EveryKindOfConsole, FinishRunTest,
     ::testing::Values(

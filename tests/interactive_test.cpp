@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -40,11 +41,14 @@ bool endsWith(const std::string& text, const std::string& suffix) {
 }
 
 // Where one of the program's standard streams goes: a pipe to the test, a
-// file opened on `path`, or nowhere (the descriptor is closed).
+// file opened on `path`, or nowhere (the descriptor is closed). Output to a
+// file can be capped at `sizeLimit` bytes, beyond which every write fails
+// with EFBIG.
 struct Stream {
   enum Kind { pipe, file, closed };
   Kind kind = pipe;
   const char* path = nullptr;
+  rlim_t sizeLimit = RLIM_INFINITY;
 };
 
 // Makes `target` the descriptor of `stream` in the child, or closes it.
@@ -52,11 +56,22 @@ void connect(const Stream& stream, int pipeEnd, int target, int access) {
   if (stream.kind == Stream::pipe) {
     dup2(pipeEnd, target);
   } else if (stream.kind == Stream::file) {
-    const int file = open(stream.path, access);
+    const int file = open(stream.path, access, 0644);
     dup2(file, target);
     close(file);
   } else {
     close(target);
+  }
+}
+
+// Caps the size of the files that the child writes, as a full quota would:
+// a write beyond it fails, and the signal that would end the child for it
+// is ignored.
+void capFileSize(rlim_t sizeLimit) {
+  if (sizeLimit != RLIM_INFINITY) {
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{sizeLimit, sizeLimit};
+    setrlimit(RLIMIT_FSIZE, &limit);
   }
 }
 
@@ -74,7 +89,9 @@ class DealerProcess {
     if (pid_ == 0) {
       dup2(errorsFromChild[1], STDERR_FILENO);
       connect(input, toChild[0], STDIN_FILENO, O_RDONLY);
-      connect(output, fromChild[1], STDOUT_FILENO, O_WRONLY);
+      connect(output, fromChild[1], STDOUT_FILENO,
+              O_WRONLY | O_CREAT | O_TRUNC);
+      capFileSize(output.sizeLimit);
       for (int end : {toChild[0], toChild[1], fromChild[0], fromChild[1],
                       errorsFromChild[0], errorsFromChild[1]}) {
         close(end);
@@ -321,6 +338,26 @@ TEST_F(IoFailureTest, OutputToAFullDeviceIsReported) {
   dealer.closeInput();
   EXPECT_EQ(dealer.readErrors(), message("write standard output", ENOSPC));
   EXPECT_EQ(dealer.exitStatus(), 1);
+}
+
+// After a read that finds no number, no question is flushed before its
+// answer, so the questions of the deal are still pending when the run ends.
+// With the output capped where the listing ends, only the end of the run
+// can find that they cannot be written.
+TEST_F(IoFailureTest, OutputThatFailsOnlyAtTheEndOfTheRunIsReported) {
+  const std::string whole = inputEndedAtOnce();  // as after "abc"
+  const std::size_t listingEnd = whole.find(playersPrompt);
+  ASSERT_NE(listingEnd, std::string::npos);
+  const std::string path = DEALER_SCRATCH_DIR "/interactive_capped_output";
+  DealerProcess dealer({}, {Stream::file, path.c_str(), listingEnd});
+  ASSERT_TRUE(dealer.started());
+  dealer.type("abc\n");
+  dealer.closeInput();
+  EXPECT_EQ(dealer.readErrors(), message("write standard output", EFBIG));
+  EXPECT_EQ(dealer.exitStatus(), 1);
+  std::ifstream written(path, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}),
+            whole.substr(0, listingEnd));
 }
 
 TEST_F(IoFailureTest, OutputToAClosedDescriptorIsReported) {
