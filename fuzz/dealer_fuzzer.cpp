@@ -1,18 +1,33 @@
-// Feeds arbitrary bytes to one whole run as its standard input and checks
-// what every run must write, whatever it was given: the shuffle question,
+// Plays whole runs on arbitrary bytes. The first two bytes say after how
+// many bytes of output the console's writes start to fail, the third
+// whether the input, once the rest of the bytes are read, fails rather
+// than ends; the rest is the standard input.
+//
+// Each input is played twice. First on string streams, where the run must
+// write what every run writes, whatever it was given: the shuffle question,
 // the shuffle lines, a listing of each of the 52 cards exactly once, and
-// then every fixed text of the dialogue in its order. A run that does not
-// end is caught by the fuzzer's own timeout.
+// then every fixed text of the dialogue in its order. Then through the
+// program's own console on real stdio streams that fail as chosen: the
+// output must be the first run's, as far as it was taken, and the end of
+// the run must decide as the program does, status 1 with one line on
+// standard error for each stream that failed, status 0 and nothing on
+// standard error otherwise. A run that does not end is caught by the
+// fuzzer's own timeout.
 
+#include <stdio.h>  // fopencookie
+
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <set>
 #include <sstream>
 #include <string>
 
 #include "driver/game.h"
+#include "platform/console.h"
 #include "platform/random.h"
 
 namespace {
@@ -66,7 +81,7 @@ void requireWholeDeck(const std::string& output, std::size_t& position) {
   require(seen.size() == 52, "each of the 52 cards listed once", output);
 }
 
-std::string playOneRun(const std::string& answers) {
+std::string playOnStringStreams(const std::string& answers) {
   std::istringstream input(answers);
   std::ostringstream output;
   // Swapping the buffers also clears the stream states of the last run.
@@ -79,13 +94,84 @@ std::string playOneRun(const std::string& answers) {
   return output.str();
 }
 
-}  // namespace
+// Output that takes `capacity` bytes; every write beyond them fails with
+// ENOSPC, as on a full disk.
+struct CappedOutput {
+  std::size_t capacity;
+  std::string taken;
+  bool refused = false;
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
-                                      std::size_t size) {
-  const std::string output =
-      playOneRun(std::string(reinterpret_cast<const char*>(data), size));
+  static ssize_t write(void* cookie, const char* bytes, std::size_t size) {
+    auto& output = *static_cast<CappedOutput*>(cookie);
+    const std::size_t room = output.capacity - output.taken.size();
+    const std::size_t count = size < room ? size : room;
+    output.taken.append(bytes, count);
+    if (count < size) {
+      output.refused = true;
+      errno = ENOSPC;
+      if (count == 0) {
+        return -1;
+      }
+    }
+    return static_cast<ssize_t>(count);
+  }
+};
 
+// Input of `bytes` that then ends, or fails with EIO.
+struct FailingInput {
+  std::string bytes;
+  bool failsAtEnd;
+  std::size_t position = 0;
+  bool failed = false;
+
+  static ssize_t read(void* cookie, char* buffer, std::size_t size) {
+    auto& input = *static_cast<FailingInput*>(cookie);
+    const std::size_t left = input.bytes.size() - input.position;
+    if (left == 0 && input.failsAtEnd) {
+      input.failed = true;
+      errno = EIO;
+      return -1;
+    }
+    const std::size_t count = size < left ? size : left;
+    input.bytes.copy(buffer, count, input.position);
+    input.position += count;
+    return static_cast<ssize_t>(count);
+  }
+};
+
+struct ConsoleRun {
+  int status;
+  std::string diagnostics;
+};
+
+ConsoleRun playOnConsole(FailingInput& input, CappedOutput& output) {
+  cookie_io_functions_t reading{};
+  reading.read = FailingInput::read;
+  cookie_io_functions_t writing{};
+  writing.write = CappedOutput::write;
+  std::FILE* const in = fopencookie(&input, "r", reading);
+  std::FILE* const out = fopencookie(&output, "w", writing);
+  require(in != nullptr && out != nullptr, "stdio streams to play on", "");
+
+  std::ostringstream diagnostics;
+  std::streambuf* savedErrors = std::cerr.rdbuf(diagnostics.rdbuf());
+  platform::srand(1);
+  ConsoleRun run{};
+  {
+    const platform::Console console(in, out);
+    playGame();
+    run.status = finishRun(console);
+  }
+  std::cerr.rdbuf(savedErrors);
+  run.diagnostics = diagnostics.str();
+  // Flushes nothing new: finishRun has flushed, and a refused write is not
+  // tried again.
+  static_cast<void>(std::fclose(in));
+  static_cast<void>(std::fclose(out));
+  return run;
+}
+
+void requireWholeRun(const std::string& output) {
   const std::string start = opening;
   require(output.compare(0, start.size(), start) == 0,
           "the run opens with the shuffle question and lines", output);
@@ -93,5 +179,47 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   requireWholeDeck(output, position);
   require(output.compare(position, std::string::npos, closing) == 0,
           "the dialogue's fixed texts follow in order", output);
+}
+
+std::string line(const char* what, int error) {
+  return std::string("dealer: cannot ") + what + ": " + std::strerror(error) +
+         "\n";
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
+                                      std::size_t size) {
+  if (size < 3) {
+    return -1;  // not kept in the corpus
+  }
+  // Up to 1023 bytes, about twice what a run writes.
+  const std::size_t capacity = (data[0] | (data[1] << 8)) % 1024;
+  const bool inputFails = (data[2] & 1) != 0;
+  const std::string answers(reinterpret_cast<const char*>(data) + 3,
+                            size - 3);
+
+  const std::string expected = playOnStringStreams(answers);
+  requireWholeRun(expected);
+
+  CappedOutput output{capacity, {}};
+  FailingInput input{answers, inputFails};
+  const ConsoleRun run = playOnConsole(input, output);
+  require(output.taken == expected.substr(0, capacity),
+          "the console writes what the run writes, as far as it can", run.diagnostics);
+  require(output.refused == (expected.size() > capacity),
+          "output fails exactly when it does not fit", output.taken);
+  std::string diagnostics;
+  if (output.refused) {
+    diagnostics += line("write standard output", ENOSPC);
+  }
+  if (input.failed) {
+    diagnostics += line("read standard input", EIO);
+  }
+  require(run.diagnostics == diagnostics,
+          "one line on standard error for each stream that failed",
+          run.diagnostics);
+  require(run.status == (diagnostics.empty() ? 0 : 1),
+          "status 1 exactly when a stream failed", run.diagnostics);
   return 0;
 }
