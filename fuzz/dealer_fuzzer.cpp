@@ -1,7 +1,9 @@
 // Plays whole runs on arbitrary bytes. The first two bytes say after how
-// many bytes of output the console's writes start to fail, the third
-// whether the input, once the rest of the bytes are read, fails rather
-// than ends; the rest is the standard input.
+// many bytes of output the console's writes start to fail; of the third,
+// bit 0 says whether the input, once the rest of the bytes are read, fails
+// rather than ends, and bit 1 whether the output is unbuffered, as a
+// terminal's error stream is, so that each write reaches it at once; the
+// rest is the standard input.
 //
 // Each input is played twice. First on string streams, where the run must
 // write what every run writes, whatever it was given: the shuffle question,
@@ -95,7 +97,8 @@ std::string playOnStringStreams(const std::string& answers) {
 }
 
 // Output that takes `capacity` bytes; every write beyond them fails with
-// ENOSPC, as on a full disk.
+// ENOSPC, as on a full disk. A cookie's write reports its failure by
+// taking fewer bytes than it was given, never by a negative count.
 struct CappedOutput {
   std::size_t capacity;
   std::string taken;
@@ -109,9 +112,6 @@ struct CappedOutput {
     if (count < size) {
       output.refused = true;
       errno = ENOSPC;
-      if (count == 0) {
-        return -1;
-      }
     }
     return static_cast<ssize_t>(count);
   }
@@ -144,7 +144,8 @@ struct ConsoleRun {
   std::string diagnostics;
 };
 
-ConsoleRun playOnConsole(FailingInput& input, CappedOutput& output) {
+ConsoleRun playOnConsole(FailingInput& input, CappedOutput& output,
+                         bool unbuffered) {
   cookie_io_functions_t reading{};
   reading.read = FailingInput::read;
   cookie_io_functions_t writing{};
@@ -152,6 +153,10 @@ ConsoleRun playOnConsole(FailingInput& input, CappedOutput& output) {
   std::FILE* const in = fopencookie(&input, "r", reading);
   std::FILE* const out = fopencookie(&output, "w", writing);
   require(in != nullptr && out != nullptr, "stdio streams to play on", "");
+  if (unbuffered) {
+    require(std::setvbuf(out, nullptr, _IONBF, 0) == 0, "unbuffered output",
+            "");
+  }
 
   std::ostringstream diagnostics;
   std::streambuf* savedErrors = std::cerr.rdbuf(diagnostics.rdbuf());
@@ -196,17 +201,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   // Up to 1023 bytes, about twice what a run writes.
   const std::size_t capacity = (data[0] | (data[1] << 8)) % 1024;
   const bool inputFails = (data[2] & 1) != 0;
-  const std::string answers(reinterpret_cast<const char*>(data) + 3,
-                            size - 3);
+  const bool unbuffered = (data[2] & 2) != 0;
+  const std::string answers(reinterpret_cast<const char*>(data) + 3, size - 3);
 
   const std::string expected = playOnStringStreams(answers);
   requireWholeRun(expected);
 
   CappedOutput output{capacity, {}};
   FailingInput input{answers, inputFails};
-  const ConsoleRun run = playOnConsole(input, output);
+  const ConsoleRun run = playOnConsole(input, output, unbuffered);
   require(output.taken == expected.substr(0, capacity),
-          "the console writes what the run writes, as far as it can", run.diagnostics);
+          "the console writes what the run writes, as far as it can",
+          run.diagnostics);
   require(output.refused == (expected.size() > capacity),
           "output fails exactly when it does not fit", output.taken);
   std::string diagnostics;

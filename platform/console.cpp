@@ -29,9 +29,9 @@ void clearErrors() {
 // only in _doserrno; they are the broken pipe that POSIX calls EPIPE.
 int writeError() {
 #ifdef _WIN32
-  if (errno == EINVAL && (_doserrno == ERROR_BROKEN_PIPE ||
-                          _doserrno == ERROR_NO_DATA ||
-                          _doserrno == ERROR_PIPE_NOT_CONNECTED)) {
+  if (errno == EINVAL &&
+      (_doserrno == ERROR_BROKEN_PIPE || _doserrno == ERROR_NO_DATA ||
+       _doserrno == ERROR_PIPE_NOT_CONNECTED)) {
     return EPIPE;
   }
 #endif

@@ -69,9 +69,10 @@ void connect(const Stream& stream, int pipeEnd, int target, int access) {
 // is ignored.
 void capFileSize(rlim_t sizeLimit) {
   if (sizeLimit != RLIM_INFINITY) {
-    signal(SIGXFSZ, SIG_IGN);
+    // A cap that could not be set shows in the test as output not capped.
+    static_cast<void>(signal(SIGXFSZ, SIG_IGN));
     const rlimit limit{sizeLimit, sizeLimit};
-    setrlimit(RLIMIT_FSIZE, &limit);
+    static_cast<void>(setrlimit(RLIMIT_FSIZE, &limit));
   }
 }
 
