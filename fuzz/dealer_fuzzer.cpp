@@ -169,8 +169,8 @@ ConsoleRun playOnConsole(FailingInput& input, CappedOutput& output,
   }
   std::cerr.rdbuf(savedErrors);
   run.diagnostics = diagnostics.str();
-  // Flushes nothing new: finishRun has flushed, and a refused write is not
-  // tried again.
+  // finishRun has flushed; whatever fclose tries to write again finds the
+  // output full, so what it took stays as the run left it.
   static_cast<void>(std::fclose(in));
   static_cast<void>(std::fclose(out));
   return run;
