@@ -17,7 +17,6 @@ random exchanges of card pairs and lists it in four lines of
 thirteen cards. It then asks for a table size and deals the cards
 from the top of the deck to each player in turn.
 The same answer gives the same deck on every run and platform.")
-set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_CURRENT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 
 if(WIN32)

@@ -323,12 +323,15 @@ class IoFailureTest : public ::testing::Test {
            "\n";
   }
 
+  static std::string wholeFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    EXPECT_TRUE(file) << path;
+    return std::string(std::istreambuf_iterator<char>(file), {});
+  }
+
   // The whole output of a run whose input ends at once.
   static std::string inputEndedAtOnce() {
-    std::ifstream transcript(DEALER_TRANSCRIPTS_DIR "/passes_0.out",
-                             std::ios::binary);
-    EXPECT_TRUE(transcript) << DEALER_TRANSCRIPTS_DIR "/passes_0.out";
-    return std::string(std::istreambuf_iterator<char>(transcript), {});
+    return wholeFile(DEALER_TRANSCRIPTS_DIR "/passes_0.out");
   }
 };
 
@@ -356,9 +359,7 @@ TEST_F(IoFailureTest, OutputThatFailsOnlyAtTheEndOfTheRunIsReported) {
   dealer.closeInput();
   EXPECT_EQ(dealer.readErrors(), message("write standard output", EFBIG));
   EXPECT_EQ(dealer.exitStatus(), 1);
-  std::ifstream written(path, std::ios::binary);
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}),
-            whole.substr(0, listingEnd));
+  EXPECT_EQ(wholeFile(path), whole.substr(0, listingEnd));
 }
 
 TEST_F(IoFailureTest, OutputToAClosedDescriptorIsReported) {
