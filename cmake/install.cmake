@@ -1,34 +1,59 @@
-# What an install puts where. On Windows the program stands in one folder
-# with its README and licence; elsewhere the program goes where a system
-# keeps its games, with its manual page and its Debian-style documents:
+# What an install puts where, in components that the packages choose from
+# (packaging.cmake). A plain install (cmake --install) follows the GNU
+# layout of GNUInstallDirs, which each system's conventions fill in:
 #
-#   <prefix>/games/dealer
-#   <prefix>/share/man/man6/dealer.6.gz
-#   <prefix>/share/doc/dealer/copyright
-#   <prefix>/share/doc/dealer/changelog.gz
-
-# The newest section of CHANGELOG.md, headed "## <version> (<date>)", is
-# this release's: its date is the one that the manual page shows.
-file(STRINGS CHANGELOG.md releaseHeading REGEX "^## " LIMIT_COUNT 1)
-string(REGEX MATCH "^## ([^ ]+) \\(([0-9]+-[0-9]+-[0-9]+)\\)$" releaseHeading
-  "${releaseHeading}")
-if(NOT CMAKE_MATCH_1 STREQUAL PROJECT_VERSION)
-  message(FATAL_ERROR "The newest section of CHANGELOG.md must be headed "
-    "\"## ${PROJECT_VERSION} (<date>)\", for this release.")
-endif()
-set(DEALER_RELEASE_DATE ${CMAKE_MATCH_2})
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
-  CHANGELOG.md LICENSE)
-
-configure_file(man/dealer.6.in dealer.6 @ONLY)
+#   ${CMAKE_INSTALL_BINDIR}/dealer                  component program
+#   ${CMAKE_INSTALL_MANDIR}/man6/dealer.6.gz        component manual
+#   ${CMAKE_INSTALL_DOCDIR}/LICENSE, README.md,     component documents
+#     CHANGELOG.md
+#
+# The Debian package alone holds the program where Debian keeps its games,
+# and the documents that Debian's own tools would otherwise make:
+#
+#   games/dealer                                    component debian
+#   ${CMAKE_INSTALL_DOCDIR}/copyright, changelog.gz
+#
+# On Windows the program stands in one folder with its README and licence,
+# as text files that Windows opens.
 
 if(WIN32)
+  # The same text with Windows' line ends, under a name that it opens.
+  function(dealer_windows_text source name)
+    file(READ ${source} text)
+    string(REPLACE "\n" "\r\n" text "${text}")
+    file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/${name} "${text}")
+  endfunction()
+  dealer_windows_text(README.md README.txt)
+  dealer_windows_text(LICENSE LICENSE.txt)
   install(TARGETS dealer RUNTIME DESTINATION .)
-  install(FILES README.md LICENSE DESTINATION .)
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/README.txt
+    ${CMAKE_CURRENT_BINARY_DIR}/LICENSE.txt DESTINATION .)
   return()
 endif()
 
 include(GNUInstallDirs)
+
+# dealer_install_program(<directory> <component> [EXCLUDE_FROM_ALL])
+#
+# Installs the program. A stripped install (cmake --install --strip, and
+# every package) also drops the compilers' notes of their versions, as
+# Debian's packages do, where there is an objcopy to do it.
+function(dealer_install_program directory component)
+  install(TARGETS dealer RUNTIME DESTINATION ${directory}
+    COMPONENT ${component} ${ARGN})
+  if(NOT CMAKE_OBJCOPY)
+    return()
+  endif()
+  install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+      set(program \"${directory}/$<TARGET_FILE_NAME:dealer>\")
+      if(NOT IS_ABSOLUTE \"\${program}\")
+        set(program \"\${CMAKE_INSTALL_PREFIX}/\${program}\")
+      endif()
+      execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+        \"\$ENV{DESTDIR}\${program}\" COMMAND_ERROR_IS_FATAL ANY)
+    endif()" COMPONENT ${component} ${ARGN})
+endfunction()
 
 # Compressed as Debian wants them, by gzip -9n: no name and no time in the
 # header, so the bytes depend on the text alone.
@@ -45,45 +70,25 @@ function(dealer_gzip source compressed)
 endfunction()
 dealer_gzip(${CMAKE_CURRENT_BINARY_DIR}/dealer.6
   ${CMAKE_CURRENT_BINARY_DIR}/dealer.6.gz)
-# The package's changelog is CHANGELOG.md in Debian's format, signed by the
-# package's maintainer (packaging.cmake).
-include(cmake/debian-changelog.cmake)
+
+dealer_install_program(${CMAKE_INSTALL_BINDIR} program)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/dealer.6.gz
+  DESTINATION ${CMAKE_INSTALL_MANDIR}/man6 COMPONENT manual)
+install(FILES LICENSE README.md CHANGELOG.md
+  DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT documents)
+
+# The Debian package's changelog is CHANGELOG.md in Debian's format, signed
+# by the package's maintainer (packaging.cmake), and its copyright file is
+# made from LICENSE.
+include(cmake/debian-documents.cmake)
 dealer_debian_changelog(${CMAKE_CURRENT_SOURCE_DIR}/CHANGELOG.md
   "${CPACK_PACKAGE_CONTACT}" ${CMAKE_CURRENT_BINARY_DIR}/changelog)
 dealer_gzip(${CMAKE_CURRENT_BINARY_DIR}/changelog
   ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz)
+dealer_debian_copyright(${CMAKE_CURRENT_SOURCE_DIR}/LICENSE
+  ${CMAKE_CURRENT_BINARY_DIR}/copyright)
 
-# Debian's machine-readable copyright file, with the licence's own text.
-file(READ LICENSE licence)
-string(REGEX REPLACE "^.*\nCopyright \\(c\\) ([^\n]*)\n\n" "" permission
-  "${licence}")
-set(holder ${CMAKE_MATCH_1})
-string(REGEX REPLACE "\n$" "" permission "${permission}")
-string(REPLACE "\n\n" "\n.\n" permission "${permission}")
-string(REPLACE "\n" "\n " permission "${permission}")
-file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/copyright
-"Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
-Upstream-Name: dealer
-
-Files: *
-Copyright: ${holder}
-License: Expat
-
-License: Expat
- ${permission}
-")
-
-install(TARGETS dealer RUNTIME DESTINATION games)
-# A stripped install (cmake --install --strip, and every package) also
-# drops the compilers' notes of their versions, as Debian's packages do.
-install(CODE "
-  if(CMAKE_INSTALL_DO_STRIP)
-    execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
-      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/games/dealer\"
-      COMMAND_ERROR_IS_FATAL ANY)
-  endif()")
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/dealer.6.gz
-  DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+dealer_install_program(games debian EXCLUDE_FROM_ALL)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/copyright
   ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz
-  DESTINATION ${CMAKE_INSTALL_DOCDIR})
+  DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT debian EXCLUDE_FROM_ALL)

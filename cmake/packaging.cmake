@@ -1,8 +1,9 @@
 # Packages made with cpack in a build directory: a Debian package
 # (dealer_<version>_<architecture>.deb) on Linux, and a zip of the program,
 # its README and its licence (dealer-<version>-win32.zip) in the Windows
-# build. With SOURCE_DATE_EPOCH set, every time stamp in them is that time,
-# so that one commit always gives the same bytes.
+# build. Every time stamp in them is SOURCE_DATE_EPOCH, or midnight UTC of
+# this release's date in CHANGELOG.md where it is not set, so that one
+# commit always gives the same bytes (cpack-project-config.cmake).
 set(CPACK_PACKAGE_NAME dealer)
 set(CPACK_PACKAGE_VENDOR "dealer maintainers")
 set(CPACK_PACKAGE_CONTACT
@@ -18,9 +19,20 @@ thirteen cards. It then asks for a table size and deals the cards
 from the top of the deck to each player in turn.
 The same answer gives the same deck on every run and platform.")
 set(CPACK_STRIP_FILES ON)
+set(CPACK_PROJECT_CONFIG_FILE
+  ${CMAKE_CURRENT_SOURCE_DIR}/cmake/cpack-project-config.cmake)
+# Read there: the time of the packages' files by default, and the
+# components of each package (install.cmake).
+set(CPACK_DEALER_RELEASE_TIME ${DEALER_RELEASE_TIME})
+set(CPACK_DEALER_DEB_COMPONENTS debian manual)
 
 if(WIN32)
-  set(CPACK_GENERATOR ZIP)
+  # CPack's own zip lists the files in the order the file system gives
+  # them; zip-package.cmake makes it in an order of its own.
+  set(CPACK_GENERATOR External)
+  set(CPACK_EXTERNAL_ENABLE_STAGING ON)
+  set(CPACK_EXTERNAL_PACKAGE_SCRIPT
+    ${CMAKE_CURRENT_SOURCE_DIR}/cmake/zip-package.cmake)
 else()
   set(CPACK_GENERATOR DEB)
   set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
@@ -28,10 +40,6 @@ else()
   set(CPACK_DEBIAN_PACKAGE_SECTION games)
   set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-  # Checks, when cpack starts, for the tools that find the package's
-  # dependencies; without them cpack would make a package without any.
-  set(CPACK_PROJECT_CONFIG_FILE
-    ${CMAKE_CURRENT_SOURCE_DIR}/cmake/packaging-tools.cmake)
 endif()
 
 include(CPack)

@@ -1,9 +1,9 @@
 # Installs the build into an empty prefix and checks that each of the
-# expected files is there. A DESTDIR in the environment is honoured, as by
+# expected files is there, and that none of the absent ones is. A DESTDIR in the environment is honoured, as by
 # every install: the files then land under $DESTDIR<prefix>.
 #
 #   cmake -DBUILD_DIR=<build> [-DCONFIG=<configuration>] -DPREFIX=<dir>
-#         -DFILES=<list> -P check_install.cmake
+#         -DFILES=<list> [-DABSENT=<list>] -P check_install.cmake
 
 set(installed "$ENV{DESTDIR}${PREFIX}")
 file(REMOVE_RECURSE ${installed})
@@ -20,5 +20,10 @@ endif()
 foreach(expected IN LISTS FILES)
   if(NOT EXISTS ${installed}/${expected})
     message(FATAL_ERROR "not installed: ${expected}")
+  endif()
+endforeach()
+foreach(absent IN LISTS ABSENT)
+  if(EXISTS ${installed}/${absent})
+    message(FATAL_ERROR "installed, but belongs to a package alone: ${absent}")
   endif()
 endforeach()
