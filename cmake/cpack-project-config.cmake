@@ -11,16 +11,22 @@ if("$ENV{SOURCE_DATE_EPOCH}" STREQUAL "")
 endif()
 set(ENV{TZ} UTC)
 
+cmake_policy(SET CMP0109 NEW)  # a tool must be executable to count
+
+# Stops cpack unless <tool>, from the Debian package <package>, is found.
+function(dealer_require_tool tool package consequence)
+  find_program(dealer_${tool} ${tool})
+  if(NOT dealer_${tool})
+    message(FATAL_ERROR "${tool} was not found, and without it ${consequence}. "
+      "Install it (sudo apt-get install ${package}) and run cpack again.")
+  endif()
+endfunction()
+
 if(CPACK_GENERATOR STREQUAL "DEB")
   # A Debian package's Depends come from dpkg-shlibdeps; without it cpack
   # would quietly make a package that lists no dependencies at all.
-  cmake_policy(SET CMP0109 NEW)  # a tool must be executable to count
-  find_program(dealer_dpkg_shlibdeps dpkg-shlibdeps)
-  if(NOT dealer_dpkg_shlibdeps)
-    message(FATAL_ERROR "dpkg-shlibdeps was not found, and without it the "
-      "Debian package cannot list its dependencies. Install it (sudo "
-      "apt-get install dpkg-dev) and run cpack again.")
-  endif()
+  dealer_require_tool(dpkg-shlibdeps dpkg-dev
+    "the Debian package cannot list its dependencies")
   # Only the components that the package holds (install.cmake).
   list(GET CPACK_INSTALL_CMAKE_PROJECTS 0 buildDirectory)
   set(CPACK_INSTALL_CMAKE_PROJECTS "")
@@ -28,4 +34,6 @@ if(CPACK_GENERATOR STREQUAL "DEB")
     list(APPEND CPACK_INSTALL_CMAKE_PROJECTS
       ${buildDirectory} dealer ${component} /)
   endforeach()
+elseif(CPACK_GENERATOR STREQUAL "RPM")
+  dealer_require_tool(rpmbuild rpm "no RPM package can be made")
 endif()

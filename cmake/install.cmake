@@ -31,8 +31,6 @@ if(WIN32)
   return()
 endif()
 
-include(GNUInstallDirs)
-
 # dealer_install_program(<directory> <component> [EXCLUDE_FROM_ALL])
 #
 # Installs the program. A stripped install (cmake --install --strip, and

@@ -1,7 +1,8 @@
 # Packages made with cpack in a build directory: a Debian package
-# (dealer_<version>_<architecture>.deb) on Linux, and a zip of the program,
-# its README and its licence (dealer-<version>-win32.zip) in the Windows
-# build. Every time stamp in them is SOURCE_DATE_EPOCH, or midnight UTC of
+# (dealer_<version>_<architecture>.deb) on Linux, an RPM package
+# (dealer-<version>-<release>.<architecture>.rpm) with cpack -G RPM, and a
+# zip of the program, its README and its licence (dealer-<version>-win32.zip)
+# in the Windows build. Every time stamp in them is SOURCE_DATE_EPOCH, or midnight UTC of
 # this release's date in CHANGELOG.md where it is not set, so that one
 # commit always gives the same bytes (cpack-project-config.cmake).
 set(CPACK_PACKAGE_NAME dealer)
@@ -40,6 +41,35 @@ else()
   set(CPACK_DEBIAN_PACKAGE_SECTION games)
   set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+
+  # The RPM holds a plain install (install.cmake), with the licence and the
+  # documents marked as such. Its Requires are rpmbuild's own findings.
+  set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
+  set(CPACK_RPM_PACKAGE_RELEASE 1)
+  set(CPACK_RPM_PACKAGE_LICENSE MIT)
+  set(CPACK_RPM_PACKAGE_GROUP "Amusements/Games/Board/Card")
+  string(SUBSTRING "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}" 0 1 first)
+  string(TOUPPER "${first}" first)
+  string(SUBSTRING "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}" 1 -1 rest)
+  set(CPACK_RPM_PACKAGE_SUMMARY "${first}${rest}")
+  set(CPACK_RPM_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
+  set(CPACK_RPM_COMPRESSION_TYPE xz)
+  set(CPACK_PACKAGE_RELOCATABLE OFF)  # a relocatable RPM would say "Prefix: /usr"
+  set(docs /usr/${CMAKE_INSTALL_DOCDIR})
+  set(CPACK_RPM_USER_FILELIST "%license ${docs}/LICENSE"
+    "%doc ${docs}/README.md" "%doc ${docs}/CHANGELOG.md")
+  # Directories of the system, which the package must not own.
+  set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION
+    /usr/share/man /usr/share/man/man6)
+  # The packager, a build host and a build time that are the same on every
+  # machine, file times no later than SOURCE_DATE_EPOCH, and none of the
+  # links under /usr/lib/.build-id that belong to debug packages.
+  set(CPACK_RPM_SPEC_MORE_DEFINE "\
+%define packager ${CPACK_PACKAGE_CONTACT}
+%define _buildhost reproducible
+%define use_source_date_epoch_as_buildtime 1
+%define clamp_mtime_to_source_date_epoch 1
+%define _build_id_links none")
 endif()
 
 include(CPack)
