@@ -12,11 +12,16 @@
 namespace platform {
 
 // A stream buffer over a stdio stream that keeps no buffer of its own:
-// every write goes straight to the stdio stream, every read takes one
-// character from it, and a character put back (unget, putback) goes back
-// into it with ungetc, just as the standard library's own console buffers
-// do, so the bytes and the moments they are written stay the same. Nothing
-// is added to the cost of a character; only a failing call costs more.
+// every write goes straight to the stdio stream, every read takes from it
+// what the stream asks for (one character, or a block with read), and a
+// character put back (unget, putback) goes back into it with ungetc. It
+// behaves as the standard library's own console buffers do (libstdc++'s
+// stdio_sync_filebuf, which std::cin uses by default): the bytes and the
+// moments they are written stay the same, and so does what each read,
+// peek, unget and putback gives, at the end of input too. unget puts back
+// the character taken last, by get, read or >>, once; a peek only looks.
+// Each call to the C library clears errno first (on Windows _doserrno as
+// well), which is all that is added to its cost.
 //
 // A write to a pipe whose reader has gone away fails with EPIPE, on
 // Windows too, where the C runtime itself reports EINVAL.
@@ -27,7 +32,8 @@ class StdioBuffer : public std::streambuf {
   // Whether a read or a write has failed; the end of input is no failure.
   bool failed() const { return failed_; }
 
-  // errno as the first failed call left it, 0 if the library gave none.
+  // The error of the first failed call: errno as that call left it (on
+  // Windows a broken pipe is EPIPE, as above), 0 if the library gave none.
   int error() const { return error_; }
 
  protected:
@@ -36,6 +42,7 @@ class StdioBuffer : public std::streambuf {
   int sync() override;
   int_type underflow() override;
   int_type uflow() override;
+  std::streamsize xsgetn(char* text, std::streamsize count) override;
   int_type pbackfail(int_type c) override;
 
  private:
@@ -45,7 +52,8 @@ class StdioBuffer : public std::streambuf {
   std::FILE* file_;
   bool failed_ = false;
   int error_ = 0;
-  // The character that uflow took last, as long as it may be put back.
+  // The character that uflow or xsgetn took last, as long as unget may put
+  // it back.
   int_type lastTaken_ = traits_type::eof();
 };
 

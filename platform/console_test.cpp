@@ -6,8 +6,14 @@
 #include <iostream>
 #include <istream>
 #include <ostream>
+#include <sstream>
+#include <string>
 
 #include "tests/stdio_files.h"
+
+#ifdef __GLIBCXX__
+#include <ext/stdio_sync_filebuf.h>
+#endif
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -137,6 +143,138 @@ TEST_F(StdioBufferTest, UngetFailsWhenNothingWasRead) {
   EXPECT_FALSE(buffer.failed());  // no read or write of the file failed
   EXPECT_EQ(std::getc(file), '7');
 }
+
+// Reading and putting back, step by step, as through the standard
+// library's stdio-synced console buffer. Each case plays its steps on an
+// istream over the buffer and writes down what each gives:
+//   get, peek      the character (or EOF), then the stream's state
+//   read:<n>       the text read, quoted, then the state
+//   number         the number that >> read, then the state
+//   unget, putback:<c>, clear
+//                  the state alone (a failed unget or putback: bad)
+// and what is left unread in the stdio stream at the end.
+struct ReadingCase {
+  const char* name;
+  const char* input;
+  const char* steps;
+  const char* results;
+  const char* unread;
+};
+
+const ReadingCase kReadingCases[] = {
+    {"UngetAfterGet", "ab", "get unget", "a good, good", "ab"},
+    {"SecondUngetFails", "ab", "get unget unget", "a good, good, bad", "ab"},
+    {"PeekLeavesUngetTheCharacterTaken", "ab", "get peek unget",
+     "a good, b good, good", "ab"},
+    {"PutbackOfAnotherCharacter", "12 3", "get putback:4 number",
+     "1 good, good, 42 good", " 3"},
+    {"UngetAfterPutbackFails", "ab", "get putback:a unget",
+     "a good, good, bad", "ab"},
+    {"UngetWithNothingTaken", "7", "unget", "bad", "7"},
+    {"UngetAfterRead", "abc", "read:2 unget", "\"ab\" good, good", "bc"},
+    {"UngetAfterReadPastTheEnd", "ab", "read:5 clear unget",
+     "\"ab\" eof fail, good, good", "b"},
+    {"UngetAfterReadOfNothing", "ab", "get read:0 unget",
+     "a good, \"\" good, bad", "b"},
+    {"UngetAfterGetAtTheEnd", "a", "get get clear unget",
+     "a good, EOF eof fail, good, bad", ""},
+    {"PeekAtTheEnd", "", "peek unget", "EOF eof, bad", ""},
+    {"UngetAfterNumber", "12 3", "number unget", "12 good, good", "2 3"},
+    {"UngetAfterNumberAtTheEnd", "7", "number clear unget",
+     "7 eof, good, good", "7"},
+};
+
+// The stream's state bits, by name; an unget or putback that fails sets
+// badbit alone.
+std::string stateOf(const std::istream& in) {
+  const std::ios_base::iostate state = in.rdstate();
+  if (state == std::ios_base::goodbit) return "good";
+  std::string names;
+  if (state & std::ios_base::eofbit) names += " eof";
+  if (state & std::ios_base::failbit) names += " fail";
+  if (state & std::ios_base::badbit) names += " bad";
+  return names.substr(1);
+}
+
+void PrintTo(const ReadingCase& row, std::ostream* out) { *out << row.name; }
+
+std::string shown(std::istream::int_type c) {
+  return c == std::istream::traits_type::eof()
+             ? "EOF"
+             : std::string(1, std::istream::traits_type::to_char_type(c));
+}
+
+// What each of `steps` gave, read through `buffer`.
+std::string play(std::streambuf& buffer, const std::string& steps) {
+  std::istream in(&buffer);
+  std::istringstream words(steps);
+  std::string results;
+  for (std::string step; words >> step;) {
+    std::string result;
+    if (step == "get") {
+      result = shown(in.get()) + " ";
+    } else if (step == "peek") {
+      result = shown(in.peek()) + " ";
+    } else if (step == "unget") {
+      in.unget();
+    } else if (step.rfind("putback:", 0) == 0) {
+      in.putback(step.back());
+    } else if (step.rfind("read:", 0) == 0) {
+      std::string text(std::stoul(step.substr(5)), '\0');
+      in.read(&text[0], static_cast<std::streamsize>(text.size()));
+      text.resize(static_cast<std::size_t>(in.gcount()));
+      result = "\"" + text + "\" ";
+    } else if (step == "number") {
+      int number = 0;
+      in >> number;
+      result = std::to_string(number) + " ";
+    } else if (step == "clear") {
+      in.clear();
+    } else {
+      ADD_FAILURE() << "no such step: " << step;
+    }
+    results += (results.empty() ? "" : ", ") + result + stateOf(in);
+  }
+  return results;
+}
+
+std::string unreadIn(std::FILE* file) {
+  std::string unread;
+  for (int c = std::getc(file); c != EOF; c = std::getc(file)) {
+    unread += static_cast<char>(c);
+  }
+  return unread;
+}
+
+class StdioBufferReadingTest
+    : public StdioFilesTest,
+      public ::testing::WithParamInterface<ReadingCase> {};
+
+TEST_P(StdioBufferReadingTest, GivesWhatTheStandardConsoleBufferGives) {
+  const ReadingCase& row = GetParam();
+  std::FILE* file = fileHolding(row.input);
+  platform::StdioBuffer buffer(file);
+  EXPECT_EQ(play(buffer, row.steps), row.results);
+  EXPECT_EQ(unreadIn(file), row.unread);
+  EXPECT_FALSE(buffer.failed());
+}
+
+#ifdef __GLIBCXX__
+// The table itself, checked against libstdc++'s own buffer.
+TEST_P(StdioBufferReadingTest, TheStandardConsoleBufferGivesTheSame) {
+  const ReadingCase& row = GetParam();
+  std::FILE* file = fileHolding(row.input);
+  __gnu_cxx::stdio_sync_filebuf<char> buffer(file);
+  EXPECT_EQ(play(buffer, row.steps), row.results);
+  EXPECT_EQ(unreadIn(file), row.unread);
+}
+#endif
+
+INSTANTIATE_TEST_SUITE_P(
+    Sequences, StdioBufferReadingTest, ::testing::ValuesIn(kReadingCases),
+    [](const ::testing::TestParamInfo<ReadingCase>& info) {
+      return std::string(info.param.name);
+    });
 
 #ifdef _WIN32
 // The C runtime says EINVAL; the message must say what happened.
