@@ -168,8 +168,8 @@ const ReadingCase kReadingCases[] = {
      "a good, b good, good", "ab"},
     {"PutbackOfAnotherCharacter", "12 3", "get putback:4 number",
      "1 good, good, 42 good", " 3"},
-    {"UngetAfterPutbackFails", "ab", "get putback:a unget",
-     "a good, good, bad", "ab"},
+    {"UngetAfterPutbackFails", "ab", "get putback:a unget", "a good, good, bad",
+     "ab"},
     {"UngetWithNothingTaken", "7", "unget", "bad", "7"},
     {"UngetAfterRead", "abc", "read:2 unget", "\"ab\" good, good", "bc"},
     {"UngetAfterReadPastTheEnd", "ab", "read:5 clear unget",
@@ -180,8 +180,8 @@ const ReadingCase kReadingCases[] = {
      "a good, EOF eof fail, good, bad", ""},
     {"PeekAtTheEnd", "", "peek unget", "EOF eof, bad", ""},
     {"UngetAfterNumber", "12 3", "number unget", "12 good, good", "2 3"},
-    {"UngetAfterNumberAtTheEnd", "7", "number clear unget",
-     "7 eof, good, good", "7"},
+    {"UngetAfterNumberAtTheEnd", "7", "number clear unget", "7 eof, good, good",
+     "7"},
 };
 
 // The stream's state bits, by name; an unget or putback that fails sets
@@ -270,11 +270,11 @@ TEST_P(StdioBufferReadingTest, TheStandardConsoleBufferGivesTheSame) {
 }
 #endif
 
-INSTANTIATE_TEST_SUITE_P(
-    Sequences, StdioBufferReadingTest, ::testing::ValuesIn(kReadingCases),
-    [](const ::testing::TestParamInfo<ReadingCase>& info) {
-      return std::string(info.param.name);
-    });
+INSTANTIATE_TEST_SUITE_P(Sequences, StdioBufferReadingTest,
+                         ::testing::ValuesIn(kReadingCases),
+                         [](const ::testing::TestParamInfo<ReadingCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 #ifdef _WIN32
 // The C runtime says EINVAL; the message must say what happened.
