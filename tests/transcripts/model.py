@@ -10,7 +10,7 @@ count from 0 to 100:
     python3 tests/transcripts/model.py 0 2 5 ...   # writes passes_N.out
     python3 tests/transcripts/model.py --decks     # writes decks.txt
 """
-import sys
+import argparse
 from pathlib import Path
 
 SUITS = [("clubs", "c"), ("spades", "s"), ("diamonds", "d"), ("hearts", "h")]
@@ -62,10 +62,38 @@ def decks():
                    for passes in range(101))
 
 
-if __name__ == "__main__":
+def pass_count(text):
+    """A pass count for the command line: a whole number, 0 or more."""
+    try:
+        passes = int(text)
+    except ValueError:
+        raise argparse.ArgumentTypeError(f"not a whole number: {text!r}")
+    if passes < 0:
+        raise argparse.ArgumentTypeError(f"not 0 or more: {text}")
+    return passes
+
+
+def main():
+    parser = argparse.ArgumentParser(
+        description="Write the expected transcripts of dealer's end-to-end "
+        "suite (passes_N.out) or, with --decks, decks.txt, beside this "
+        "script.")
+    parser.add_argument("passes", nargs="*", type=pass_count, metavar="N",
+                        help="a pass count whose transcript to write")
+    parser.add_argument("--decks", action="store_true",
+                        help="write decks.txt: the deck listed for each "
+                        "pass count from 0 to 100")
+    arguments = parser.parse_args()
+    if arguments.decks and arguments.passes:
+        parser.error("give either pass counts or --decks")
+    if not arguments.decks and not arguments.passes:
+        parser.error("give the pass counts to write, or --decks")
     here = Path(__file__).parent
-    if sys.argv[1:] == ["--decks"]:
+    if arguments.decks:
         (here / "decks.txt").write_bytes(decks().encode())
-        sys.exit()
-    for passes in map(int, sys.argv[1:]):
+    for passes in arguments.passes:
         (here / f"passes_{passes}.out").write_bytes(transcript(passes).encode())
+
+
+if __name__ == "__main__":
+    main()
