@@ -94,23 +94,22 @@ StdioBuffer::int_type StdioBuffer::uflow() {
   return lastTaken_;
 }
 
-// A block read, as istream::read asks for, with the last character taken
-// kept for unget; a read that takes nothing leaves unget nothing.
+// A block read, as istream::read asks for, taken a character at a time
+// as every other read is, with the last character taken kept for unget; a
+// read that takes nothing leaves unget nothing.
 std::streamsize StdioBuffer::xsgetn(char* text, std::streamsize count) {
   lastTaken_ = traits_type::eof();
-  if (count <= 0) {
-    return 0;
+  std::streamsize taken = 0;
+  while (taken < count) {
+    const int_type c = take();
+    if (traits_type::eq_int_type(c, traits_type::eof())) {
+      break;
+    }
+    text[taken] = traits_type::to_char_type(c);
+    ++taken;
+    lastTaken_ = c;
   }
-  clearErrors();
-  const std::size_t taken =
-      std::fread(text, 1, static_cast<std::size_t>(count), file_);
-  if (taken < static_cast<std::size_t>(count) && std::ferror(file_) != 0) {
-    noteFailure(errno);
-  }
-  if (taken > 0) {
-    lastTaken_ = traits_type::to_int_type(text[taken - 1]);
-  }
-  return static_cast<std::streamsize>(taken);
+  return taken;
 }
 
 // unget (c is EOF) puts back the character taken last, putback(c) puts
