@@ -36,7 +36,7 @@ function(dealer_debian_changelog markdown maintainer output)
       string(SUBSTRING "${text}" ${end} -1 text)
     endif()
 
-    if(line MATCHES "^## ([^ ]+) \\(([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9][0-9])\\)$")
+    if(line MATCHES "${DEALER_RELEASE_HEADING}")
       string(APPEND changelog "${signature}")
       string(APPEND changelog
         "dealer (${CMAKE_MATCH_1}) unstable; urgency=medium\n\n")

@@ -2,9 +2,9 @@
 # (dealer_<version>_<architecture>.deb) on Linux, an RPM package
 # (dealer-<version>-<release>.<architecture>.rpm) with cpack -G RPM, and a
 # zip of the program, its README and its licence (dealer-<version>-win32.zip)
-# in the Windows build. Every time stamp in them is SOURCE_DATE_EPOCH, or midnight UTC of
-# this release's date in CHANGELOG.md where it is not set, so that one
-# commit always gives the same bytes (cpack-project-config.cmake).
+# in the Windows build. Every time stamp in them is SOURCE_DATE_EPOCH, or
+# midnight UTC of this release's date in CHANGELOG.md where it is not set,
+# so that one commit always gives the same bytes (cpack-project-config.cmake).
 set(CPACK_PACKAGE_NAME dealer)
 set(CPACK_PACKAGE_VENDOR "dealer maintainers")
 set(CPACK_PACKAGE_CONTACT
@@ -54,7 +54,8 @@ else()
   set(CPACK_RPM_PACKAGE_SUMMARY "${first}${rest}")
   set(CPACK_RPM_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
   set(CPACK_RPM_COMPRESSION_TYPE xz)
-  set(CPACK_PACKAGE_RELOCATABLE OFF)  # a relocatable RPM would say "Prefix: /usr"
+  # Not relocatable, as the distributions' own packages are not.
+  set(CPACK_PACKAGE_RELOCATABLE OFF)
   set(docs /usr/${CMAKE_INSTALL_DOCDIR})
   set(CPACK_RPM_USER_FILELIST "%license ${docs}/LICENSE"
     "%doc ${docs}/README.md" "%doc ${docs}/CHANGELOG.md")

@@ -1,6 +1,11 @@
 # Dates of releases, which CHANGELOG.md gives as <yyyy>-<mm>-<dd> and which
 # stand for midnight UTC of that day.
 
+# The heading of a release's section of CHANGELOG.md,
+# "## <version> (<yyyy-mm-dd>)": the version, the year, the month, the day.
+set(DEALER_RELEASE_HEADING
+  "^## ([^ ]+) \\(([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9][0-9])\\)$")
+
 # dealer_days_since_epoch(<year> <month> <day> <result>)
 #
 # The number of days from 1970-01-01 to the day, by the proleptic Gregorian

@@ -6,8 +6,8 @@ include(cmake/release-date.cmake)
 # this release's: its date is the one that the manual page shows, and the
 # time of the packages' files unless SOURCE_DATE_EPOCH gives another.
 file(STRINGS CHANGELOG.md releaseHeading REGEX "^## " LIMIT_COUNT 1)
-string(REGEX MATCH "^## ([^ ]+) \\(([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9][0-9])\\)"
-  releaseHeading "${releaseHeading}")
+string(REGEX MATCH "${DEALER_RELEASE_HEADING}" releaseHeading
+  "${releaseHeading}")
 if(NOT CMAKE_MATCH_1 STREQUAL PROJECT_VERSION)
   message(FATAL_ERROR "CHANGELOG.md: expected its newest section to be "
     "headed \"## ${PROJECT_VERSION} (<yyyy-mm-dd>)\", for this release.")
