@@ -30,7 +30,7 @@ if(CPACK_GENERATOR STREQUAL "DEB")
   # Only the components that the package holds (install.cmake).
   list(GET CPACK_INSTALL_CMAKE_PROJECTS 0 buildDirectory)
   set(CPACK_INSTALL_CMAKE_PROJECTS "")
-  foreach(component IN LISTS CPACK_DEALER_DEB_COMPONENTS)
+  foreach(component debian manual)
     list(APPEND CPACK_INSTALL_CMAKE_PROJECTS
       ${buildDirectory} dealer ${component} /)
   endforeach()

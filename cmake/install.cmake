@@ -1,6 +1,6 @@
 # What an install puts where, in components that the packages choose from
-# (packaging.cmake). A plain install (cmake --install) follows the GNU
-# layout of GNUInstallDirs, which each system's conventions fill in:
+# (cpack-project-config.cmake). A plain install (cmake --install) follows
+# the GNU layout of GNUInstallDirs, which each system's conventions fill in:
 #
 #   ${CMAKE_INSTALL_BINDIR}/dealer                  component program
 #   ${CMAKE_INSTALL_MANDIR}/man6/dealer.6.gz        component manual

@@ -22,10 +22,8 @@ The same answer gives the same deck on every run and platform.")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PROJECT_CONFIG_FILE
   ${CMAKE_CURRENT_SOURCE_DIR}/cmake/cpack-project-config.cmake)
-# Read there: the time of the packages' files by default, and the
-# components of each package (install.cmake).
+# Read there: the time of the packages' files by default.
 set(CPACK_DEALER_RELEASE_TIME ${DEALER_RELEASE_TIME})
-set(CPACK_DEALER_DEB_COMPONENTS debian manual)
 
 if(WIN32)
   # CPack's own zip lists the files in the order the file system gives
@@ -56,7 +54,7 @@ else()
   set(CPACK_RPM_COMPRESSION_TYPE xz)
   # Not relocatable, as the distributions' own packages are not.
   set(CPACK_PACKAGE_RELOCATABLE OFF)
-  set(docs /usr/${CMAKE_INSTALL_DOCDIR})
+  set(docs ${CPACK_PACKAGING_INSTALL_PREFIX}/${CMAKE_INSTALL_DOCDIR})
   set(CPACK_RPM_USER_FILELIST "%license ${docs}/LICENSE"
     "%doc ${docs}/README.md" "%doc ${docs}/CHANGELOG.md")
   # Directories of the system, which the package must not own.

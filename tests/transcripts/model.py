@@ -76,7 +76,7 @@ def pass_count(text):
 def main():
     parser = argparse.ArgumentParser(
         description="Write the expected transcripts of dealer's end-to-end "
-        "suite (passes_N.out) or, with --decks, decks.txt, beside this "
+        "suite (passes_N.out) and, with --decks, decks.txt, beside this "
         "script.")
     parser.add_argument("passes", nargs="*", type=pass_count, metavar="N",
                         help="a pass count whose transcript to write")
@@ -84,8 +84,6 @@ def main():
                         help="write decks.txt: the deck listed for each "
                         "pass count from 0 to 100")
     arguments = parser.parse_args()
-    if arguments.decks and arguments.passes:
-        parser.error("give either pass counts or --decks")
     if not arguments.decks and not arguments.passes:
         parser.error("give the pass counts to write, or --decks")
     here = Path(__file__).parent
