@@ -13,21 +13,26 @@
 #   games/dealer                                    component debian
 #   ${CMAKE_INSTALL_DOCDIR}/copyright, changelog.gz
 #
-# On Windows the program stands in one folder with its README and licence,
-# as text files that Windows opens.
+# On Windows the program stands in one folder with its README, licence,
+# changelog and guide for contributors, as text files that Windows opens.
 
 if(WIN32)
-  # The same text with Windows' line ends, under a name that it opens.
+  # The same text with Windows' line ends, under a name that it opens; the
+  # README names the documents by the names that they have here.
   function(dealer_windows_text source name)
     file(READ ${source} text)
+    string(REPLACE "`LICENSE`" "`LICENSE.txt`" text "${text}")
+    string(REPLACE "CHANGELOG.md" "CHANGELOG.txt" text "${text}")
+    string(REPLACE "CONTRIBUTING.md" "CONTRIBUTING.txt" text "${text}")
     string(REPLACE "\n" "\r\n" text "${text}")
     file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/${name} "${text}")
+    install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${name} DESTINATION .)
   endfunction()
+  install(TARGETS dealer RUNTIME DESTINATION .)
   dealer_windows_text(README.md README.txt)
   dealer_windows_text(LICENSE LICENSE.txt)
-  install(TARGETS dealer RUNTIME DESTINATION .)
-  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/README.txt
-    ${CMAKE_CURRENT_BINARY_DIR}/LICENSE.txt DESTINATION .)
+  dealer_windows_text(CHANGELOG.md CHANGELOG.txt)
+  dealer_windows_text(CONTRIBUTING.md CONTRIBUTING.txt)
   return()
 endif()
 
@@ -53,19 +58,7 @@ function(dealer_install_program directory component)
     endif()" COMPONENT ${component} ${ARGN})
 endfunction()
 
-# Compressed as Debian wants them, by gzip -9n: no name and no time in the
-# header, so the bytes depend on the text alone.
-find_program(GZIP_PROGRAM gzip)
-if(NOT GZIP_PROGRAM)
-  message(FATAL_ERROR "gzip, which compresses the manual page, was not found.")
-endif()
-function(dealer_gzip source compressed)
-  execute_process(COMMAND ${GZIP_PROGRAM} -9n -c ${source}
-    OUTPUT_FILE ${compressed} RESULT_VARIABLE status)
-  if(NOT status STREQUAL "0")
-    message(FATAL_ERROR "gzip could not compress ${source}: ${status}")
-  endif()
-endfunction()
+include(cmake/gzip.cmake)
 dealer_gzip(${CMAKE_CURRENT_BINARY_DIR}/dealer.6
   ${CMAKE_CURRENT_BINARY_DIR}/dealer.6.gz)
 
@@ -75,18 +68,9 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/dealer.6.gz
 install(FILES LICENSE README.md CHANGELOG.md
   DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT documents)
 
-# The Debian package's changelog is CHANGELOG.md in Debian's format, signed
-# by the package's maintainer (packaging.cmake), and its copyright file is
-# made from LICENSE.
-include(cmake/debian-documents.cmake)
-dealer_debian_changelog(${CMAKE_CURRENT_SOURCE_DIR}/CHANGELOG.md
-  "${CPACK_PACKAGE_CONTACT}" ${CMAKE_CURRENT_BINARY_DIR}/changelog)
-dealer_gzip(${CMAKE_CURRENT_BINARY_DIR}/changelog
-  ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz)
-dealer_debian_copyright(${CMAKE_CURRENT_SOURCE_DIR}/LICENSE
-  ${CMAKE_CURRENT_BINARY_DIR}/copyright)
-
+# The Debian package's copyright file and changelog are made by cpack, for
+# that package alone (debian-documents.cmake).
 dealer_install_program(games debian EXCLUDE_FROM_ALL)
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/copyright
-  ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/debian/copyright
+  ${CMAKE_CURRENT_BINARY_DIR}/debian/changelog.gz
   DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT debian EXCLUDE_FROM_ALL)

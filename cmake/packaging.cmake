@@ -22,8 +22,13 @@ The same answer gives the same deck on every run and platform.")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PROJECT_CONFIG_FILE
   ${CMAKE_CURRENT_SOURCE_DIR}/cmake/cpack-project-config.cmake)
-# Read there: the time of the packages' files by default.
-set(CPACK_DEALER_RELEASE_TIME ${DEALER_RELEASE_TIME})
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/cmake/cpack-staged.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/cmake/cpack-check.cmake)
+# Read there: where the release's documents are, and where the Debian
+# package's own are made.
+set(CPACK_DEALER_SOURCE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+set(CPACK_DEALER_BINARY_DIR ${CMAKE_CURRENT_BINARY_DIR})
+set(CPACK_DEALER_DOCDIR ${CMAKE_INSTALL_DOCDIR})
 
 if(WIN32)
   # CPack's own zip lists the files in the order the file system gives
@@ -34,14 +39,18 @@ if(WIN32)
     ${CMAKE_CURRENT_SOURCE_DIR}/cmake/zip-package.cmake)
 else()
   set(CPACK_GENERATOR DEB)
-  set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+  # A packager's prefix, given here or to cpack -D, is kept.
+  if(NOT DEFINED CPACK_PACKAGING_INSTALL_PREFIX)
+    set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+  endif()
   set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
   set(CPACK_DEBIAN_PACKAGE_SECTION games)
   set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 
   # The RPM holds a plain install (install.cmake), with the licence and the
-  # documents marked as such. Its Requires are rpmbuild's own findings.
+  # documents marked as such (cpack-project-config.cmake). Its Requires are
+  # rpmbuild's own findings.
   set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
   set(CPACK_RPM_PACKAGE_RELEASE 1)
   set(CPACK_RPM_PACKAGE_LICENSE MIT)
@@ -54,9 +63,6 @@ else()
   set(CPACK_RPM_COMPRESSION_TYPE xz)
   # Not relocatable, as the distributions' own packages are not.
   set(CPACK_PACKAGE_RELOCATABLE OFF)
-  set(docs ${CPACK_PACKAGING_INSTALL_PREFIX}/${CMAKE_INSTALL_DOCDIR})
-  set(CPACK_RPM_USER_FILELIST "%license ${docs}/LICENSE"
-    "%doc ${docs}/README.md" "%doc ${docs}/CHANGELOG.md")
   # Directories of the system, which the package must not own.
   set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION
     /usr/share/man /usr/share/man/man6)

@@ -1,23 +1,20 @@
 # This release: its version is the project's, and the newest section of
-# CHANGELOG.md gives its date.
-include(cmake/release-date.cmake)
+# CHANGELOG.md gives its date, which the manual page shows. Configuring
+# takes CHANGELOG.md whatever it holds; what cpack would refuse to package
+# (changelog.cmake, cpack-project-config.cmake) is only a warning here.
+include(cmake/changelog.cmake)
 
-# The newest section of CHANGELOG.md, headed "## <version> (<date>)", is
-# this release's: its date is the one that the manual page shows, and the
-# time of the packages' files unless SOURCE_DATE_EPOCH gives another.
-file(STRINGS CHANGELOG.md releaseHeading REGEX "^## " LIMIT_COUNT 1)
-string(REGEX MATCH "${DEALER_RELEASE_HEADING}" releaseHeading
-  "${releaseHeading}")
-if(NOT CMAKE_MATCH_1 STREQUAL PROJECT_VERSION)
-  message(FATAL_ERROR "CHANGELOG.md: expected its newest section to be "
-    "headed \"## ${PROJECT_VERSION} (<yyyy-mm-dd>)\", for this release.")
+dealer_read_changelog(${CMAKE_CURRENT_SOURCE_DIR}/CHANGELOG.md "" release)
+if(NOT release_ERROR STREQUAL "")
+  message(WARNING "${release_ERROR}\ncpack makes no package until that is "
+    "mended.")
+elseif(NOT release_VERSION STREQUAL PROJECT_VERSION)
+  message(WARNING "CHANGELOG.md: the newest release is ${release_VERSION}, "
+    "but this is version ${PROJECT_VERSION}; cpack makes no package until "
+    "the two agree.")
 endif()
-set(DEALER_RELEASE_DATE ${CMAKE_MATCH_2}-${CMAKE_MATCH_3}-${CMAKE_MATCH_4})
-dealer_days_since_epoch(${CMAKE_MATCH_2} ${CMAKE_MATCH_3} ${CMAKE_MATCH_4}
-  releaseDays)
-math(EXPR DEALER_RELEASE_TIME "${releaseDays} * 86400")
+set(DEALER_RELEASE_DATE "${release_DATE}")
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
-  CHANGELOG.md LICENSE README.md)
+  CHANGELOG.md LICENSE README.md CONTRIBUTING.md)
 
 configure_file(man/dealer.6.in dealer.6 @ONLY)
-

@@ -1,29 +1,45 @@
-# Installs the build into an empty prefix and checks that each of the
-# expected files is there, and that none of the absent ones is. A DESTDIR in the environment is honoured, as by
-# every install: the files then land under $DESTDIR<prefix>.
+# Installs the build and checks that exactly the expected files are
+# installed, no more and no fewer. The install goes under a DESTDIR of the
+# test's own, the scratch directory, so that it writes nothing outside it
+# whatever the prefix, an absolute install directory or a DESTDIR in the
+# environment would say.
 #
-#   cmake -DBUILD_DIR=<build> [-DCONFIG=<configuration>] -DPREFIX=<dir>
-#         -DFILES=<list> [-DABSENT=<list>] -P check_install.cmake
+#   cmake -DBUILD_DIR=<build> [-DCONFIG=<configuration>] -DSCRATCH=<dir>
+#         -DFILES=<list> -P check_install.cmake
+#
+# Each of FILES is a path relative to the prefix, or an absolute one.
 
-set(installed "$ENV{DESTDIR}${PREFIX}")
-file(REMOVE_RECURSE ${installed})
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/files-under.cmake)
+
+set(prefix /prefix)
+file(REMOVE_RECURSE ${SCRATCH})
+set(ENV{DESTDIR} ${SCRATCH})
 if(CONFIG)
   set(configuration --config ${CONFIG})
 endif()
 execute_process(
-  COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX} ${configuration}
+  COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix}
+    ${configuration}
   RESULT_VARIABLE status
 )
 if(NOT status STREQUAL "0")
   message(FATAL_ERROR "install failed: ${status}")
 endif()
-foreach(expected IN LISTS FILES)
-  if(NOT EXISTS ${installed}/${expected})
-    message(FATAL_ERROR "not installed: ${expected}")
+
+set(expected "")
+foreach(file IN LISTS FILES)
+  if(NOT IS_ABSOLUTE ${file})
+    set(file ${prefix}/${file})
   endif()
+  cmake_path(NORMAL_PATH file)
+  string(REGEX REPLACE "^/+" "" file "${file}")
+  list(APPEND expected ${file})
 endforeach()
-foreach(absent IN LISTS ABSENT)
-  if(EXISTS ${installed}/${absent})
-    message(FATAL_ERROR "installed, but belongs to a package alone: ${absent}")
-  endif()
-endforeach()
+list(SORT expected)
+dealer_files_under(${SCRATCH} installed)
+if(NOT installed STREQUAL expected)
+  string(REPLACE ";" "\n  " expected "${expected}")
+  string(REPLACE ";" "\n  " installed "${installed}")
+  message(FATAL_ERROR "expected the install to hold, under ${SCRATCH}:\n"
+    "  ${expected}\nfound:\n  ${installed}")
+endif()

@@ -1,15 +1,19 @@
 # Makes one of the Debian package's documents from a fixture and checks
-# it: either it is the expected file, byte for byte, or configuring would
-# stop with a message that matches REFUSAL, having written nothing.
+# it: either it is the expected file, byte for byte, or cpack would stop
+# with a message that matches REFUSAL, having written nothing.
 #
 #   cmake -DKIND=changelog|copyright -DINPUT=<file> -DOUTPUT=<file>
 #         (-DEXPECTED=<file> | -DREFUSAL=<regex>) -P debian_document.cmake
 
 if(CONVERT)
   include(${CMAKE_CURRENT_LIST_DIR}/../cmake/debian-documents.cmake)
+  include(${CMAKE_CURRENT_LIST_DIR}/../cmake/changelog.cmake)
   if(KIND STREQUAL "changelog")
-    dealer_debian_changelog(${INPUT} "Test Maintainer <test@example.org>"
-      ${OUTPUT})
+    dealer_read_changelog(${INPUT} "Test Maintainer <test@example.org>" log)
+    if(log_ERROR)
+      message(FATAL_ERROR "${log_ERROR}")
+    endif()
+    file(WRITE ${OUTPUT} "${log_DEBIAN}")
   else()
     dealer_debian_copyright(${INPUT} ${OUTPUT})
   endif()
