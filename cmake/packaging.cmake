@@ -65,7 +65,7 @@ else()
   set(CPACK_PACKAGE_RELOCATABLE OFF)
   # Directories of the system, which the package must not own.
   set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION
-    /usr/share/man /usr/share/man/man6)
+    /usr/share/man /usr/share/man/man6 /opt)
   # The packager, a build host and a build time that are the same on every
   # machine, file times no later than SOURCE_DATE_EPOCH, and none of the
   # links under /usr/lib/.build-id that belong to debug packages.

@@ -97,7 +97,9 @@ class DealerProcess {
                       errorsFromChild[0], errorsFromChild[1]}) {
         close(end);
       }
-      execl(DEALER_PATH, DEALER_PATH, static_cast<char*>(nullptr));
+      // The program, or an emulator and the program: a list of C strings.
+      const char* command[] = {DEALER_COMMAND, nullptr};
+      execvp(command[0], const_cast<char* const*>(command));
       _exit(127);
     }
     close(toChild[0]);

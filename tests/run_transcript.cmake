@@ -8,6 +8,8 @@
 # With CRLF, the expected transcript's line ends are taken as "\r\n", as a
 # Windows program writes them in text mode; no other difference is allowed.
 
+cmake_minimum_required(VERSION 3.20)
+
 execute_process(
   COMMAND ${EMULATOR} ${DEALER} ${ARGS}
   INPUT_FILE ${INPUT}
@@ -33,8 +35,38 @@ endif()
 if(NOT errors STREQUAL "")
   message(FATAL_ERROR "standard error is not empty:\n${errors}")
 endif()
-if(NOT actual STREQUAL expected)
-  file(READ ${ACTUAL} actualText)
-  message(FATAL_ERROR "standard output differs from ${EXPECTED}.\n"
-                      "Actual output (${ACTUAL}):\n${actualText}")
+if(actual STREQUAL expected)
+  return()
 endif()
+
+# The first line that differs, shown as it stands with its number and the
+# offset of its first byte, and both files kept for a diff. message() with
+# no mode writes its text unchanged, where FATAL_ERROR would re-wrap it.
+file(READ ${EXPECTED} expectedText)
+file(READ ${ACTUAL} actualText)
+set(lineNumber 1)
+set(offset 0)
+while(TRUE)
+  string(FIND "${expectedText}" "\n" expectedEnd)
+  string(FIND "${actualText}" "\n" actualEnd)
+  string(SUBSTRING "${expectedText}" 0 ${expectedEnd} expectedLine)
+  string(SUBSTRING "${actualText}" 0 ${actualEnd} actualLine)
+  if(NOT expectedLine STREQUAL actualLine OR expectedEnd EQUAL -1 OR
+      actualEnd EQUAL -1)
+    break()
+  endif()
+  math(EXPR next "${expectedEnd} + 1")
+  string(SUBSTRING "${expectedText}" ${next} -1 expectedText)
+  string(SUBSTRING "${actualText}" ${next} -1 actualText)
+  math(EXPR offset "${offset} + ${next}")
+  math(EXPR lineNumber "${lineNumber} + 1")
+endwhile()
+if(expectedLine STREQUAL actualLine)
+  set(actualLine "${actualLine}    (the same text; one of the two ends here)")
+endif()
+message("standard output differs from the transcript at line ${lineNumber}, "
+  "from byte ${offset}:\n"
+  "  expected: ${expectedLine}\n"
+  "  actual:   ${actualLine}\n"
+  "diff ${EXPECTED} ${ACTUAL}")
+message(FATAL_ERROR "standard output differs")

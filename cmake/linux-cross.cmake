@@ -1,0 +1,28 @@
+# What the cross builds for Linux on other processors share, with Debian's
+# cross compilers (g++-<triplet>). Each toolchain file sets DEALER_TRIPLET
+# and the processor, then includes this file:
+#
+#   aarch64-linux-gnu.cmake  64-bit Arm, where char is unsigned
+#   s390x-linux-gnu.cmake    IBM Z, big-endian
+#   i686-linux-gnu.cmake     32-bit x86, where long is 32 bits
+#
+# The tests run under qemu-user, named as the emulator, so that no binfmt
+# handler is needed and a missing emulator fails every test rather than
+# going unseen; it takes the target's C and C++ libraries from
+# /usr/<triplet>.
+set(CMAKE_SYSTEM_NAME Linux)
+
+set(CMAKE_C_COMPILER ${DEALER_TRIPLET}-gcc)
+set(CMAKE_CXX_COMPILER ${DEALER_TRIPLET}-g++)
+
+set(CMAKE_FIND_ROOT_PATH /usr/${DEALER_TRIPLET})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+set(CMAKE_CROSSCOMPILING_EMULATOR
+  qemu-${DEALER_QEMU_TARGET} -L /usr/${DEALER_TRIPLET})
+
+# GoogleTest is compiled from Debian's sources with this compiler.
+set(GTEST_SOURCE_DIR /usr/src/googletest CACHE PATH "GoogleTest sources")
