@@ -78,3 +78,12 @@ else()
 endif()
 
 include(CPack)
+
+# The source tarball, dealer-<version>.tar.gz with its .sha256, from the
+# git commit (dist.cmake): cmake --build <build> --target dist.
+add_custom_target(dist
+  COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_CURRENT_SOURCE_DIR}
+    -DFOLDER=${PROJECT_NAME}-${PROJECT_VERSION}
+    -DOUTPUT=${CMAKE_CURRENT_BINARY_DIR}/${PROJECT_NAME}-${PROJECT_VERSION}.tar.gz
+    -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/dist.cmake
+  VERBATIM)
