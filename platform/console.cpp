@@ -113,8 +113,12 @@ std::streamsize StdioBuffer::xsgetn(char* text, std::streamsize count) {
 }
 
 // unget (c is EOF) puts back the character taken last, putback(c) puts
-// back c. Either way one character at most goes back before the next
-// read, since ungetc promises no more; a failed ungetc is no I/O error.
+// back c; a failed ungetc is no I/O error. After a peek, whose character
+// underflow has put back already, this is a second ungetc with no read in
+// between (take, take, ungetc 'b', ungetc 'a'), as libstdc++'s own
+// stdio-synced buffer makes too. C promises only one, and Microsoft's
+// documentation calls a second unpredictable; glibc and Wine's msvcrt,
+// where the tests run, take both and give them back in order.
 StdioBuffer::int_type StdioBuffer::pbackfail(int_type c) {
   const int_type back =
       traits_type::eq_int_type(c, traits_type::eof()) ? lastTaken_ : c;
