@@ -1,7 +1,7 @@
 # Packages made with cpack in a build directory: a Debian package
 # (dealer_<version>_<architecture>.deb) on Linux, an RPM package
 # (dealer-<version>-<release>.<architecture>.rpm) with cpack -G RPM, and a
-# zip of the program, its README and its licence (dealer-<version>-win32.zip)
+# zip of the program and its documents (dealer-<version>-win32.zip)
 # in the Windows build. Every time stamp in them is SOURCE_DATE_EPOCH, or
 # midnight UTC of this release's date in CHANGELOG.md where it is not set,
 # so that one commit always gives the same bytes (cpack-project-config.cmake).
