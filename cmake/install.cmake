@@ -17,13 +17,16 @@
 # changelog and guide for contributors, as text files that Windows opens.
 
 if(WIN32)
-  # The same text with Windows' line ends, under a name that it opens; the
-  # README names the documents by the names that they have here.
+  # The same text with Windows' line ends, under a name that it opens. The
+  # README names the documents by the names that they have here; the others
+  # speak of the source tree, and keep its names.
   function(dealer_windows_text source name)
     file(READ ${source} text)
-    string(REPLACE "`LICENSE`" "`LICENSE.txt`" text "${text}")
-    string(REPLACE "CHANGELOG.md" "CHANGELOG.txt" text "${text}")
-    string(REPLACE "CONTRIBUTING.md" "CONTRIBUTING.txt" text "${text}")
+    if(name STREQUAL "README.txt")
+      string(REPLACE "`LICENSE`" "`LICENSE.txt`" text "${text}")
+      string(REPLACE "CHANGELOG.md" "CHANGELOG.txt" text "${text}")
+      string(REPLACE "CONTRIBUTING.md" "CONTRIBUTING.txt" text "${text}")
+    endif()
     string(REPLACE "\n" "\r\n" text "${text}")
     file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/${name} "${text}")
     install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${name} DESTINATION .)
