@@ -5,7 +5,3 @@ set(DEALER_QEMU_TARGET i386)
 set(CMAKE_SYSTEM_PROCESSOR i686)
 include(${CMAKE_CURRENT_LIST_DIR}/linux-cross.cmake)
 
-# Under qemu-i386 (7.2, as in Debian 12) a guest that forks hangs in the
-# child before its first system call, so the interactive tests, which fork
-# to start the program, are left out of this build.
-set(DEALER_EMULATOR_CANNOT_FORK ON)

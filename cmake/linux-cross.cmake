@@ -8,8 +8,12 @@
 #
 # The tests run under qemu-user, named as the emulator, so that no binfmt
 # handler is needed and a missing emulator fails every test rather than
-# going unseen; it takes the target's C and C++ libraries from
-# /usr/<triplet>.
+# going unseen. It takes the target's C and C++ libraries from
+# /usr/<triplet>, the cross compiler's own, and LD_LIBRARY_PATH keeps them
+# first: where the target's own packages are installed too (libc6:arm64,
+# which a Debian cross build needs), /etc/ld.so.cache lists their
+# libraries, and the loader of one glibc with the C library of another
+# leaves a forked child hanging.
 set(CMAKE_SYSTEM_NAME Linux)
 
 set(CMAKE_C_COMPILER ${DEALER_TRIPLET}-gcc)
@@ -21,8 +25,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-set(CMAKE_CROSSCOMPILING_EMULATOR
-  qemu-${DEALER_QEMU_TARGET} -L /usr/${DEALER_TRIPLET})
+set(CMAKE_CROSSCOMPILING_EMULATOR qemu-${DEALER_QEMU_TARGET}
+  -L /usr/${DEALER_TRIPLET} -E LD_LIBRARY_PATH=/usr/${DEALER_TRIPLET}/lib)
 
 # GoogleTest is compiled from Debian's sources with this compiler.
 set(GTEST_SOURCE_DIR /usr/src/googletest CACHE PATH "GoogleTest sources")

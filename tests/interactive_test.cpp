@@ -41,27 +41,33 @@ bool endsWith(const std::string& text, const std::string& suffix) {
 }
 
 // Where one of the program's standard streams goes: a pipe to the test, a
-// file opened on `path`, or nowhere (the descriptor is closed). Output to a
+// file opened on `path`, or /dev/null opened the wrong way round (input
+// open for writing alone, output for reading alone), so that every read or
+// write on it fails with EBADF. A closed descriptor would fail the same way,
+// but a library preloaded into the program (faketime, say) may open a file
+// of its own before main and take that descriptor's number. Output to a
 // file can be capped at `sizeLimit` bytes, beyond which every write fails
 // with EFBIG.
 struct Stream {
-  enum Kind { pipe, file, closed };
+  enum Kind { pipe, file, wrongWayRound };
   Kind kind = pipe;
   const char* path = nullptr;
   rlim_t sizeLimit = RLIM_INFINITY;
 };
 
-// Makes `target` the descriptor of `stream` in the child, or closes it.
-void connect(const Stream& stream, int pipeEnd, int target, int access) {
+// Makes `target` the descriptor of `stream` in the child. `access` is how a
+// file is opened for it, and `wrongAccess` the opposite.
+void connect(const Stream& stream, int pipeEnd, int target, int access,
+             int wrongAccess) {
   if (stream.kind == Stream::pipe) {
     dup2(pipeEnd, target);
-  } else if (stream.kind == Stream::file) {
-    const int file = open(stream.path, access, 0644);
-    dup2(file, target);
-    close(file);
-  } else {
-    close(target);
+    return;
   }
+  const int file = stream.kind == Stream::file
+                       ? open(stream.path, access, 0644)
+                       : open("/dev/null", wrongAccess);
+  dup2(file, target);
+  close(file);
 }
 
 // Caps the size of the files that the child writes, as a full quota would:
@@ -89,9 +95,9 @@ class DealerProcess {
     pid_ = fork();
     if (pid_ == 0) {
       dup2(errorsFromChild[1], STDERR_FILENO);
-      connect(input, toChild[0], STDIN_FILENO, O_RDONLY);
+      connect(input, toChild[0], STDIN_FILENO, O_RDONLY, O_WRONLY);
       connect(output, fromChild[1], STDOUT_FILENO,
-              O_WRONLY | O_CREAT | O_TRUNC);
+              O_WRONLY | O_CREAT | O_TRUNC, O_RDONLY);
       capFileSize(output.sizeLimit);
       for (int end : {toChild[0], toChild[1], fromChild[0], fromChild[1],
                       errorsFromChild[0], errorsFromChild[1]}) {
@@ -364,8 +370,8 @@ TEST_F(IoFailureTest, OutputThatFailsOnlyAtTheEndOfTheRunIsReported) {
   EXPECT_EQ(wholeFile(path), whole.substr(0, listingEnd));
 }
 
-TEST_F(IoFailureTest, OutputToAClosedDescriptorIsReported) {
-  DealerProcess dealer({}, {Stream::closed});
+TEST_F(IoFailureTest, OutputOpenForReadingAloneIsReported) {
+  DealerProcess dealer({}, {Stream::wrongWayRound});
   ASSERT_TRUE(dealer.started());
   dealer.type("1\n");
   dealer.closeInput();
@@ -397,10 +403,11 @@ TEST_P(UnreadableInputTest, RunsAsAtTheEndOfInputThenIsReported) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    DirectoryOrClosedDescriptor, UnreadableInputTest,
+    DirectoryOrWriteOnlyDescriptor, UnreadableInputTest,
     ::testing::Values(UnreadableInput{"directory", {Stream::file, "/"}, EISDIR},
-                      UnreadableInput{
-                          "closed_descriptor", {Stream::closed}, EBADF}),
+                      UnreadableInput{"open_for_writing_alone",
+                                      {Stream::wrongWayRound},
+                                      EBADF}),
     [](const ::testing::TestParamInfo<UnreadableInput>& info) {
       return info.param.name;
     });
