@@ -30,6 +30,15 @@ set(ENV{TZ} UTC)
 
 cmake_policy(SET CMP0109 NEW)  # a tool must be executable to count
 
+# CPack finds the files that it has staged with a glob that takes the path
+# of the build directory as a pattern, so that in a directory such as
+# "out [1]" it finds none and makes an empty package without a word.
+if(CPACK_PACKAGE_DIRECTORY MATCHES "[][*?]")
+  message(FATAL_ERROR "cpack makes no package in ${CPACK_PACKAGE_DIRECTORY}: "
+    "CPack reads the characters [ ] * ? in its path as a pattern, and would "
+    "package no files. Build in a directory whose path has none of them.")
+endif()
+
 # Stops cpack unless <tool>, from the Debian package <package>, is found.
 function(dealer_require_tool tool package consequence)
   find_program(dealer_${tool} ${tool})
@@ -82,7 +91,7 @@ elseif(CPACK_GENERATOR STREQUAL "RPM")
   set(CPACK_RPM_USER_FILELIST "%license ${docs}/LICENSE"
     "%doc ${docs}/README.md" "%doc ${docs}/CHANGELOG.md")
 else()
-  # The zip (zip-package.cmake).
+  # The zip (zip-normalize.cmake).
   dealer_require_tool(strip-nondeterminism strip-nondeterminism
     "the zip would record the user and group IDs of whoever made it")
   set(DEALER_STRIP_NONDETERMINISM ${dealer_strip-nondeterminism})

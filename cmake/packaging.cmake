@@ -22,8 +22,6 @@ The same answer gives the same deck on every run and platform.")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PROJECT_CONFIG_FILE
   ${CMAKE_CURRENT_SOURCE_DIR}/cmake/cpack-project-config.cmake)
-set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/cmake/cpack-staged.cmake)
-set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/cmake/cpack-check.cmake)
 # Read there: where the release's documents are, and where the Debian
 # package's own are made.
 set(CPACK_DEALER_SOURCE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
@@ -31,12 +29,9 @@ set(CPACK_DEALER_BINARY_DIR ${CMAKE_CURRENT_BINARY_DIR})
 set(CPACK_DEALER_DOCDIR ${CMAKE_INSTALL_DOCDIR})
 
 if(WIN32)
-  # CPack's own zip lists the files in the order the file system gives
-  # them; zip-package.cmake makes it in an order of its own.
-  set(CPACK_GENERATOR External)
-  set(CPACK_EXTERNAL_ENABLE_STAGING ON)
-  set(CPACK_EXTERNAL_PACKAGE_SCRIPT
-    ${CMAKE_CURRENT_SOURCE_DIR}/cmake/zip-package.cmake)
+  set(CPACK_GENERATOR ZIP)
+  set(CPACK_POST_BUILD_SCRIPTS
+    ${CMAKE_CURRENT_SOURCE_DIR}/cmake/zip-normalize.cmake)
 else()
   set(CPACK_GENERATOR DEB)
   # A packager's prefix, given here or to cpack -D, is kept.
@@ -61,6 +56,10 @@ else()
   set(CPACK_RPM_PACKAGE_SUMMARY "${first}${rest}")
   set(CPACK_RPM_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
   set(CPACK_RPM_COMPRESSION_TYPE xz)
+  # The directories that cpack stages are made as open as the umask lets
+  # them be; the package's are rwxr-xr-x under every umask.
+  set(CPACK_RPM_DEFAULT_DIR_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
+    GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
   # Not relocatable, as the distributions' own packages are not.
   set(CPACK_PACKAGE_RELOCATABLE OFF)
   # Directories of the system, which the package must not own.

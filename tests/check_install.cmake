@@ -9,8 +9,6 @@
 #
 # Each of FILES is a path relative to the prefix, or an absolute one.
 
-include(${CMAKE_CURRENT_LIST_DIR}/../cmake/files-under.cmake)
-
 set(prefix /prefix)
 file(REMOVE_RECURSE ${SCRATCH})
 set(ENV{DESTDIR} ${SCRATCH})
@@ -36,7 +34,12 @@ foreach(file IN LISTS FILES)
   list(APPEND expected ${file})
 endforeach()
 list(SORT expected)
-dealer_files_under(${SCRATCH} installed)
+# The scratch directory's path is escaped for the glob, so that a "[",
+# "]", "*" or "?" in it stands for itself.
+string(REGEX REPLACE "([][*?])" "[\\1]" pattern "${SCRATCH}")
+file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE "${SCRATCH}"
+  "${pattern}/*")
+list(SORT installed)
 if(NOT installed STREQUAL expected)
   string(REPLACE ";" "\n  " expected "${expected}")
   string(REPLACE ";" "\n  " installed "${installed}")
