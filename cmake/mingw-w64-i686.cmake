@@ -1,7 +1,7 @@
 # Cross build of the 32-bit Windows console program with MinGW-w64, as on
 # Debian (g++-mingw-w64-i686). Tests run under Wine.
 #
-#   cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-i686.cmake
+#   cmake -S . -B build-win32 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-i686.cmake
 
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR i686)

@@ -10,6 +10,7 @@
 #include "platform/random.h"
 #include "tests/console_fixture.h"
 #include "tests/fill_order.h"
+#include "tests/row_failures.h"
 
 namespace {
 
@@ -106,6 +107,7 @@ TEST_F(ShuffleTest, TwoPassesFromTheUnseededStateListTheKnownDeck) {
 TEST_F(ShuffleTest, EveryPassCountListsTheDeckOfTheModel) {
   std::ifstream decks(DEALER_DECKS_FILE);
   ASSERT_TRUE(decks) << DEALER_DECKS_FILE " not found";
+  RowFailures failures;
   int lastPasses = -1;
   for (std::string header; std::getline(decks, header);) {
     const int passes = std::stoi(header.substr(header.find(' ')));
@@ -122,7 +124,8 @@ TEST_F(ShuffleTest, EveryPassCountListsTheDeckOfTheModel) {
     deck.fill();
     deck.shuffle(passes);
     deck.list();
-    EXPECT_EQ(written().substr(start), expected) << passes << " passes";
+    failures.expectEqual(written().substr(start), expected,
+                         std::to_string(passes) + " passes");
     lastPasses = passes;
   }
   EXPECT_EQ(lastPasses, 100);

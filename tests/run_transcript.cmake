@@ -10,6 +10,13 @@
 
 cmake_minimum_required(VERSION 3.20)
 
+if(NOT EXISTS ${EXPECTED})
+  string(REGEX REPLACE ".*passes_([0-9]+)\\.out$" "\\1" passes "${EXPECTED}")
+  message(FATAL_ERROR "${EXPECTED} does not exist. The model writes the "
+    "transcript of each pass count: python3 tests/transcripts/model.py "
+    "${passes}")
+endif()
+
 execute_process(
   COMMAND ${EMULATOR} ${DEALER} ${ARGS}
   INPUT_FILE ${INPUT}
