@@ -63,9 +63,8 @@ void connect(const Stream& stream, int pipeEnd, int target, int access,
     dup2(pipeEnd, target);
     return;
   }
-  const int file = stream.kind == Stream::file
-                       ? open(stream.path, access, 0644)
-                       : open("/dev/null", wrongAccess);
+  const int file = stream.kind == Stream::file ? open(stream.path, access, 0644)
+                                               : open("/dev/null", wrongAccess);
   dup2(file, target);
   close(file);
 }
@@ -96,8 +95,8 @@ class DealerProcess {
     if (pid_ == 0) {
       dup2(errorsFromChild[1], STDERR_FILENO);
       connect(input, toChild[0], STDIN_FILENO, O_RDONLY, O_WRONLY);
-      connect(output, fromChild[1], STDOUT_FILENO,
-              O_WRONLY | O_CREAT | O_TRUNC, O_RDONLY);
+      connect(output, fromChild[1], STDOUT_FILENO, O_WRONLY | O_CREAT | O_TRUNC,
+              O_RDONLY);
       capFileSize(output.sizeLimit);
       for (int end : {toChild[0], toChild[1], fromChild[0], fromChild[1],
                       errorsFromChild[0], errorsFromChild[1]}) {

@@ -17,9 +17,8 @@ class RowFailures {
 
   ~RowFailures() {
     if (failed_ > shownInFull_) {
-      ADD_FAILURE() << failed_ << " of " << rows_
-                    << " rows failed; the first " << shownInFull_
-                    << " are shown above";
+      ADD_FAILURE() << failed_ << " of " << rows_ << " rows failed; the first "
+                    << shownInFull_ << " are shown above";
     }
   }
 
