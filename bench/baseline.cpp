@@ -1,5 +1,5 @@
-// The least that a C++ program doing dealer's work can cost: it reads the
-// five answers and writes the bytes that dealer writes for the answer 99,
+// The least that a C++ program doing deckdealer's work can cost: it reads the
+// five answers and writes the bytes that deckdealer writes for the answer 99,
 // with the deck of 100 passes written out ahead of time.
 
 #include <iostream>

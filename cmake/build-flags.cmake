@@ -2,9 +2,9 @@
 # them: warnings, reproducible paths and, on Linux, the hardening that
 # Debian's own packages carry (what dpkg-buildflags gives). A packager
 # whose own tools give the last two turns them off here.
-option(DEALER_HARDENING "Add the stack protector, _FORTIFY_SOURCE, RELRO, \
+option(DECKDEALER_HARDENING "Add the stack protector, _FORTIFY_SOURCE, RELRO, \
 immediate binding and PIE on Linux" ON)
-option(DEALER_MAP_BUILD_PATHS "Write the source and build directories as . \
+option(DECKDEALER_MAP_BUILD_PATHS "Write the source and build directories as . \
 in the binaries outside Debug builds" ON)
 
 if(MSVC)
@@ -28,7 +28,7 @@ endif()
 # reports to find the sources.
 # A packager whose tools find the sources by those paths (Fedora's
 # debugedit, for its debug-source package) turns the mapping off.
-if(DEALER_MAP_BUILD_PATHS)
+if(DECKDEALER_MAP_BUILD_PATHS)
   add_compile_options(
     "$<$<NOT:$<CONFIG:Debug>>:-ffile-prefix-map=${CMAKE_SOURCE_DIR}=.>"
     "$<$<NOT:$<CONFIG:Debug>>:-ffile-prefix-map=${CMAKE_BINARY_DIR}=.>")
@@ -40,7 +40,7 @@ if(MINGW)
   add_link_options(LINKER:--no-insert-timestamp)
 endif()
 
-if(NOT DEALER_HARDENING OR NOT CMAKE_SYSTEM_NAME STREQUAL "Linux")
+if(NOT DECKDEALER_HARDENING OR NOT CMAKE_SYSTEM_NAME STREQUAL "Linux")
   return()
 endif()
 

@@ -2,8 +2,8 @@
 # compiler and standard library when GTEST_SOURCE_DIR names them (the
 # Windows cross build, the libc++ build), found installed otherwise.
 if(GTEST_SOURCE_DIR)
-  set(BUILD_GMOCK OFF CACHE BOOL "dealer's tests use no GoogleMock" FORCE)
-  set(INSTALL_GTEST OFF CACHE BOOL "dealer installs no GoogleTest" FORCE)
+  set(BUILD_GMOCK OFF CACHE BOOL "deckdealer's tests use no GoogleMock" FORCE)
+  set(INSTALL_GTEST OFF CACHE BOOL "deckdealer installs no GoogleTest" FORCE)
   add_subdirectory(${GTEST_SOURCE_DIR} googletest EXCLUDE_FROM_ALL)
   # Older GoogleTest releases define no namespaced targets of their own.
   if(NOT TARGET GTest::gtest_main)

@@ -1,5 +1,5 @@
 # What the cross builds for Linux on other processors share, with Debian's
-# cross compilers (g++-<triplet>). Each toolchain file sets DEALER_TRIPLET
+# cross compilers (g++-<triplet>). Each toolchain file sets DECKDEALER_TRIPLET
 # and the processor, then includes this file:
 #
 #   aarch64-linux-gnu.cmake  64-bit Arm, where char is unsigned
@@ -16,17 +16,17 @@
 # leaves a forked child hanging.
 set(CMAKE_SYSTEM_NAME Linux)
 
-set(CMAKE_C_COMPILER ${DEALER_TRIPLET}-gcc)
-set(CMAKE_CXX_COMPILER ${DEALER_TRIPLET}-g++)
+set(CMAKE_C_COMPILER ${DECKDEALER_TRIPLET}-gcc)
+set(CMAKE_CXX_COMPILER ${DECKDEALER_TRIPLET}-g++)
 
-set(CMAKE_FIND_ROOT_PATH /usr/${DEALER_TRIPLET})
+set(CMAKE_FIND_ROOT_PATH /usr/${DECKDEALER_TRIPLET})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-set(CMAKE_CROSSCOMPILING_EMULATOR qemu-${DEALER_QEMU_TARGET}
-  -L /usr/${DEALER_TRIPLET} -E LD_LIBRARY_PATH=/usr/${DEALER_TRIPLET}/lib)
+set(CMAKE_CROSSCOMPILING_EMULATOR qemu-${DECKDEALER_QEMU_TARGET}
+  -L /usr/${DECKDEALER_TRIPLET} -E LD_LIBRARY_PATH=/usr/${DECKDEALER_TRIPLET}/lib)
 
 # GoogleTest is compiled from Debian's sources with this compiler.
 set(GTEST_SOURCE_DIR /usr/src/googletest CACHE PATH "GoogleTest sources")

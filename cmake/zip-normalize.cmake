@@ -6,7 +6,7 @@
 # entries in sorted order.
 foreach(package IN LISTS CPACK_PACKAGE_FILES)
   execute_process(
-    COMMAND ${DEALER_STRIP_NONDETERMINISM} --type zip --timestamp
+    COMMAND ${DECKDEALER_STRIP_NONDETERMINISM} --type zip --timestamp
       $ENV{SOURCE_DATE_EPOCH} ${package}
     COMMAND_ERROR_IS_FATAL ANY)
 endforeach()

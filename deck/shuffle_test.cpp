@@ -105,8 +105,8 @@ TEST_F(ShuffleTest, TwoPassesFromTheUnseededStateListTheKnownDeck) {
 // as an independent model of the generator and the exchanges gives them.
 // The build gives its absolute path, so the test runs from any directory.
 TEST_F(ShuffleTest, EveryPassCountListsTheDeckOfTheModel) {
-  std::ifstream decks(DEALER_DECKS_FILE);
-  ASSERT_TRUE(decks) << DEALER_DECKS_FILE " not found";
+  std::ifstream decks(DECKDEALER_DECKS_FILE);
+  ASSERT_TRUE(decks) << DECKDEALER_DECKS_FILE " not found";
   RowFailures failures;
   int lastPasses = -1;
   for (std::string header; std::getline(decks, header);) {

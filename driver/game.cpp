@@ -10,9 +10,9 @@ namespace {
 
 constexpr int maxShufflePasses = 100;
 
-// Reports one stream that failed, as "dealer: cannot <what>: <reason>".
+// Reports one stream that failed, as "deckdealer: cannot <what>: <reason>".
 void report(const char* what, const platform::StdioBuffer& stream) {
-  std::cerr << "dealer: cannot " << what;
+  std::cerr << "deckdealer: cannot " << what;
   if (stream.error() != 0) {
     std::cerr << ": " << std::strerror(stream.error());
   }

@@ -97,10 +97,10 @@ TEST_P(FinishRunTest, ReportsEachFailedStreamOutputFirstAndExitsWithOne) {
   const std::string reason = std::strerror(EBADF);
   std::string expected;
   if (GetParam().outputFails) {
-    expected += "dealer: cannot write standard output: " + reason + "\n";
+    expected += "deckdealer: cannot write standard output: " + reason + "\n";
   }
   if (GetParam().inputFails) {
-    expected += "dealer: cannot read standard input: " + reason + "\n";
+    expected += "deckdealer: cannot read standard input: " + reason + "\n";
   }
   EXPECT_EQ(diagnostics.str(), expected);
   EXPECT_EQ(status, expected.empty() ? 0 : 1);
@@ -121,7 +121,7 @@ TEST_F(PendingOutputTest, IsWrittenOutAtTheEndAndItsFailureReported) {
     status = finishRun(console);
   }
   std::cerr.rdbuf(savedErrors);
-  EXPECT_EQ(diagnostics.str(), std::string("dealer: cannot write standard "
+  EXPECT_EQ(diagnostics.str(), std::string("deckdealer: cannot write standard "
                                            "output: ") +
                                    std::strerror(EBADF) + "\n");
   EXPECT_EQ(status, 1);

@@ -1,4 +1,4 @@
-// Runs dealer over pipes, as a person at a console would, to see what it
+// Runs deckdealer over pipes, as a person at a console would, to see what it
 // writes before each answer and that it waits for the answer.
 
 #include <fcntl.h>
@@ -103,7 +103,7 @@ class DealerProcess {
         close(end);
       }
       // The program, or an emulator and the program: a list of C strings.
-      const char* command[] = {DEALER_COMMAND, nullptr};
+      const char* command[] = {DECKDEALER_COMMAND, nullptr};
       execvp(command[0], const_cast<char* const*>(command));
       _exit(127);
     }
@@ -197,7 +197,7 @@ class DealerProcess {
       kill(pid_, SIGKILL);
       waitpid(pid_, nullptr, 0);
       exited_ = true;
-      ADD_FAILURE() << "dealer was still running " << arrivalTime.count()
+      ADD_FAILURE() << "deckdealer was still running " << arrivalTime.count()
                     << " ms later, waiting after it wrote:\n"
                     << ::testing::PrintToString(lastWritten_);
       return -1;
@@ -326,8 +326,8 @@ class IoFailureTest : public ::testing::Test {
   void SetUp() override { ASSERT_NE(signal(SIGPIPE, SIG_IGN), SIG_ERR); }
 
   static std::string message(const char* what, int error) {
-    return std::string("dealer: cannot ") + what + ": " + std::strerror(error) +
-           "\n";
+    return std::string("deckdealer: cannot ") + what + ": " +
+           std::strerror(error) + "\n";
   }
 
   static std::string wholeFile(const std::string& path) {
@@ -338,7 +338,7 @@ class IoFailureTest : public ::testing::Test {
 
   // The whole output of a run whose input ends at once.
   static std::string inputEndedAtOnce() {
-    return wholeFile(DEALER_TRANSCRIPTS_DIR "/passes_0.out");
+    return wholeFile(DECKDEALER_TRANSCRIPTS_DIR "/passes_0.out");
   }
 };
 
@@ -359,7 +359,7 @@ TEST_F(IoFailureTest, OutputThatFailsOnlyAtTheEndOfTheRunIsReported) {
   const std::string whole = inputEndedAtOnce();  // as after "abc"
   const std::size_t listingEnd = whole.find(playersPrompt);
   ASSERT_NE(listingEnd, std::string::npos);
-  const std::string path = DEALER_SCRATCH_DIR "/interactive_capped_output";
+  const std::string path = DECKDEALER_SCRATCH_DIR "/interactive_capped_output";
   DealerProcess dealer({}, {Stream::file, path.c_str(), listingEnd});
   ASSERT_TRUE(dealer.started());
   dealer.type("abc\n");

@@ -1,8 +1,8 @@
-# Runs dealer once with a given standard input and compares its whole
+# Runs deckdealer once with a given standard input and compares its whole
 # standard output, byte for byte, with an expected transcript; its standard
 # error must be empty and its exit status 0.
 #
-#   cmake -DDEALER=<program> -DINPUT=<file> -DEXPECTED=<file> -DACTUAL=<file>
+#   cmake -DPROGRAM=<program> -DINPUT=<file> -DEXPECTED=<file> -DACTUAL=<file>
 #         [-DARGS=<list>] [-DEMULATOR=<list>] [-DCRLF=ON] -P run_transcript.cmake
 #
 # With CRLF, the expected transcript's line ends are taken as "\r\n", as a
@@ -18,7 +18,7 @@ if(NOT EXISTS ${EXPECTED})
 endif()
 
 execute_process(
-  COMMAND ${EMULATOR} ${DEALER} ${ARGS}
+  COMMAND ${EMULATOR} ${PROGRAM} ${ARGS}
   INPUT_FILE ${INPUT}
   OUTPUT_FILE ${ACTUAL}
   ERROR_VARIABLE errors

@@ -16,7 +16,7 @@
 #endif
 
 // Real stdio streams for tests of the console, on files in the build's
-// scratch directory (DEALER_SCRATCH_DIR) named after the running test, so
+// scratch directory (DECKDEALER_SCRATCH_DIR) named after the running test, so
 // that tests run side by side do not share them. Some of them fail on
 // purpose, as a console that has gone away does.
 class StdioFilesTest : public ::testing::Test {
@@ -74,7 +74,7 @@ class StdioFilesTest : public ::testing::Test {
     for (char& c : name) {
       if (c == '/') c = '_';
     }
-    return std::string(DEALER_SCRATCH_DIR) + "/" + name;
+    return std::string(DECKDEALER_SCRATCH_DIR) + "/" + name;
   }
 
   static std::FILE* openPath(const std::string& path, const char* mode) {

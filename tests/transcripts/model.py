@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""An independent model of dealer's whole standard output, for one pass count.
+"""An independent model of deckdealer's whole standard output, for one pass count.
 
 Every answer after the shuffle question changes nothing that is written, so
 the transcript of a run depends on the shuffle's pass count alone. This model
@@ -75,7 +75,7 @@ def pass_count(text):
 
 def main():
     parser = argparse.ArgumentParser(
-        description="Write the expected transcripts of dealer's end-to-end "
+        description="Write the expected transcripts of deckdealer's end-to-end "
         "suite (passes_N.out) and, with --decks, decks.txt, beside this "
         "script.")
     parser.add_argument("passes", nargs="*", type=pass_count, metavar="N",

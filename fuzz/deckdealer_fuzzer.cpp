@@ -187,8 +187,8 @@ void requireWholeRun(const std::string& output) {
 }
 
 std::string line(const char* what, int error) {
-  return std::string("dealer: cannot ") + what + ": " + std::strerror(error) +
-         "\n";
+  return std::string("deckdealer: cannot ") + what + ": " +
+         std::strerror(error) + "\n";
 }
 
 }  // namespace

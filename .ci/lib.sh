@@ -1,0 +1,137 @@
+# What CI's steps share: the environment they run in and their helpers.
+# Sourced by .ci/run, in the clone's top directory.
+
+export CMAKE_BUILD_PARALLEL_LEVEL CTEST_PARALLEL_LEVEL
+CMAKE_BUILD_PARALLEL_LEVEL=$(nproc)
+CTEST_PARALLEL_LEVEL=$(nproc)
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEPREFIX="$PWD/build-windows/wineprefix"
+sources=$(find deck driver platform tests fuzz bench -name '*.cpp' -o -name '*.h' | sort)
+scratch="$PWD/build-ci"
+version=$(sed -n 's/^project(deckdealer VERSION \([^ ]*\) .*/\1/p' CMakeLists.txt)
+arch=$(dpkg --print-architecture 2>/dev/null || true)
+
+# preset <name>: configure, build and test one preset, the way
+# CONTRIBUTING.md gives it.
+preset() {
+  cmake --preset "$1"
+  cmake --build --preset "$1"
+  ctest --preset "$1"
+}
+
+# default_build: the build of the README's test command, in build/.
+default_build() {
+  cmake -S . -B build -DBUILD_TESTING=ON >/dev/null
+  cmake --build build >/dev/null
+}
+
+# windows_build: the Windows preset, configured and built.
+windows_build() {
+  cmake --preset windows >/dev/null
+  cmake --build --preset windows >/dev/null
+}
+
+# play <program> [<emulator>...]: one whole dialogue, compared byte for
+# byte with its transcript (and an empty standard error, and status 0). A
+# Windows program ends its lines with "\r\n".
+play() {
+  local program=$1 crlf=OFF emulator
+  shift
+  emulator=$(IFS=';'; echo "$*")
+  case "$program" in *.exe) crlf=ON ;; esac
+  mkdir -p "$scratch"
+  printf '5\n2\n3\n3\n17\n' >"$scratch/dialogue.in"
+  cmake -DPROGRAM="$(realpath "$program")" -DEMULATOR="$emulator" -DCRLF="$crlf" \
+    -DINPUT="$scratch/dialogue.in" -DACTUAL="$scratch/dialogue.out" \
+    -DEXPECTED="$PWD/tests/transcripts/passes_6.out" -P tests/run_transcript.cmake
+  echo "played one dialogue with $program: as its transcript"
+}
+
+# copy_of_sources <directory>: the files of the commit, in a new directory.
+copy_of_sources() {
+  rm -rf "$1"
+  mkdir -p "$1"
+  git -c safe.directory='*' archive HEAD | tar -x -C "$1"
+}
+
+# fails <log> <command>...: the command must fail; its output goes to <log>.
+fails() {
+  local log=$1
+  shift
+  if "$@" >"$log" 2>&1; then
+    cat "$log"
+    echo "expected to fail: $*" >&2
+    return 1
+  fi
+}
+
+# says <log> <text>: the log holds the text, its lines joined by blanks
+# (CMake wraps its messages).
+says() {
+  if ! tr -s ' \n' '  ' <"$1" | grep -qF -- "$2"; then
+    cat "$1"
+    echo "expected the output to say: $2" >&2
+    return 1
+  fi
+}
+
+# logged <log> <command>...: runs the command with its output in <log>,
+# and shows the log's end if it fails.
+logged() {
+  local log=$1
+  shift
+  "$@" >"$log" 2>&1 || { tail -n 50 "$log"; echo "failed: $*" >&2; return 1; }
+}
+
+# lintian_quiet <file>: lintian finds no error and no warning.
+lintian_quiet() {
+  local status=0
+  lintian --pedantic -I -E "$@" >"$scratch/lintian.log" || status=$?
+  cat "$scratch/lintian.log"
+  if grep -q '^[EW]: ' "$scratch/lintian.log" || [ "$status" != 0 ]; then
+    echo "lintian: status $status" >&2
+    return 1
+  fi
+}
+
+# rpmlint_clean <package>...: rpmlint reports 0 errors and 0 warnings.
+rpmlint_clean() {
+  rpmlint -c .ci/rpmlint.toml "$@" | tee "$scratch/rpmlint.log"
+  grep -q ' 0 errors, 0 warnings' "$scratch/rpmlint.log"
+}
+
+# play_deb <package> [<emulator>...]: the program of a Debian package,
+# unpacked, plays.
+play_deb() {
+  rm -rf "$scratch/deb-unpacked"
+  dpkg-deb -x "$1" "$scratch/deb-unpacked"
+  shift
+  play "$scratch/deb-unpacked/usr/games/deckdealer" "$@"
+}
+
+# release_tarball: makes the source tarball, and prints its path.
+release_tarball() {
+  default_build
+  cmake --build build --target dist >/dev/null
+  echo "$PWD/build/deckdealer-$version.tar.gz"
+}
+
+# debian_tree <directory>: the source tarball, unpacked in <directory>
+# beside its deckdealer_<version>.orig.tar.gz, with packaging/debian as its
+# debian/; prints the unpacked tree's path.
+debian_tree() {
+  local tarball
+  tarball=$(release_tarball)
+  rm -rf "$1"
+  mkdir -p "$1"
+  cp "$tarball" "$1/deckdealer_$version.orig.tar.gz"
+  tar -xzf "$1/deckdealer_$version.orig.tar.gz" -C "$1"
+  cp -r "$1/deckdealer-$version/packaging/debian" "$1/deckdealer-$version/debian"
+  echo "$1/deckdealer-$version"
+}
+
+# release_command: the command that makes a release, as RELEASING.md gives
+# it.
+release_command() {
+  grep -x ' *bash packaging/release' RELEASING.md | sed 's/^ *//'
+}

@@ -1,0 +1,206 @@
+# Steps: the Debian packages and the RPMs, and the release that holds them.
+
+step_debian() {
+  local tree
+  tree=$(debian_tree "$scratch/debian")
+  (cd "$tree" && dpkg-buildpackage -us -uc) >"$scratch/debian-build.log" 2>&1 ||
+    { tail -n 50 "$scratch/debian-build.log"; return 1; }
+  grep -E '^1?[0-9]+% tests passed' "$scratch/debian-build.log"
+  local changes deb
+  changes=$(echo "$scratch"/debian/deckdealer_*_"$arch".changes)
+  deb=$(echo "$scratch"/debian/deckdealer_*_"$arch".deb)
+  lintian_quiet "$changes"
+  blhc --debian --all "$scratch/debian-build.log"
+  dpkg-deb -c "$deb"
+  play_deb "$deb"
+
+  # debian/rules called directly, as policy asks that it can be.
+  rm "$deb"
+  (cd "$tree" && debian/rules clean && debian/rules build && fakeroot debian/rules binary) \
+    >"$scratch/debian-rules.log" 2>&1 || { tail -n 50 "$scratch/debian-rules.log"; return 1; }
+  play_deb "$deb"
+}
+
+step_debian-nocheck() {
+  local tree
+  tree=$(debian_tree "$scratch/debian-nocheck")
+  # GoogleTest hidden: its headers and its CMake package are empty
+  # directories. The proof that it is hidden is a configure with the tests
+  # on, which fails.
+  local empty="$scratch/empty" hide
+  mkdir -p "$empty"
+  hide="mount --bind '$empty' /usr/include/gtest &&"
+  hide+=" mount --bind '$empty' /usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake/GTest &&"
+  fails "$scratch/hidden.log" unshare -m sh -c \
+    "$hide cmake -S '$tree' -B '$scratch/debian-nocheck/hidden' -DBUILD_TESTING=ON"
+  says "$scratch/hidden.log" 'The tests need GoogleTest'
+  unshare -m sh -c "$hide cd '$tree' && DEB_BUILD_OPTIONS=nocheck dpkg-buildpackage -us -uc -b -Pnocheck" \
+    >"$scratch/debian-nocheck.log" 2>&1 || { tail -n 50 "$scratch/debian-nocheck.log"; return 1; }
+  play_deb "$(echo "$scratch"/debian-nocheck/deckdealer_*_"$arch".deb)"
+}
+
+step_debian-cross() {
+  local tree
+  tree=$(debian_tree "$scratch/debian-cross")
+  (cd "$tree" && dpkg-buildpackage -us -uc -b -aarm64 -Pcross,nocheck) \
+    >"$scratch/debian-cross.log" 2>&1 || { tail -n 50 "$scratch/debian-cross.log"; return 1; }
+  local deb
+  deb=$(echo "$scratch"/debian-cross/deckdealer_*_arm64.deb)
+  dpkg-deb -f "$deb" Architecture Depends
+  play_deb "$deb" qemu-aarch64 -L /usr/aarch64-linux-gnu \
+    -E LD_LIBRARY_PATH=/usr/aarch64-linux-gnu/lib
+}
+
+# nocheck_debs <directory>: the Debian packages built without their tests,
+# from the tarball unpacked in <directory>; prints the unpacked tree's path.
+nocheck_debs() {
+  local tree
+  tree=$(debian_tree "$1")
+  (cd "$tree" && DEB_BUILD_OPTIONS=nocheck dpkg-buildpackage -us -uc -b -Pnocheck) \
+    >"$1.log" 2>&1 || { tail -n 50 "$1.log" >&2; return 1; }
+  echo "$tree"
+}
+
+step_release() {
+  # The release command as RELEASING.md gives it, and what it made.
+  local command out=build-release/out
+  command=$(release_command)
+  echo "$command"
+  logged "$scratch/release.log" bash -c "$command"
+  grep '^release: warning' "$scratch/release.log" || true
+  (cd "$out" && ls && sha256sum -c ./*.sha256)
+  local file
+  for file in "$out"/*; do
+    case "$file" in
+      *.sha256) ;;
+      *) test -f "$file.sha256" || { echo "no checksum for $file" >&2; return 1; } ;;
+    esac
+  done
+
+  # The Debian packages: lintian, a program that plays, and its symbols in
+  # the -dbgsym package under its build ID.
+  local deb="$out/deckdealer_$version-1_$arch.deb" id
+  lintian_quiet "$out"/*.deb "$out"/*.buildinfo
+  play_deb "$deb"
+  id=$(readelf -nW "$scratch/deb-unpacked/usr/games/deckdealer" | sed -n 's/.*Build ID: //p')
+  dpkg-deb -c "$out/deckdealer-dbgsym_$version-1_$arch.deb" |
+    grep -F "/usr/lib/debug/.build-id/${id:0:2}/${id:2}.debug"
+
+  # The RPMs: rpmlint, a true changelog, and a program that is stripped,
+  # hardened (immediate binding, RELRO, PIE, the stack protector) and
+  # plays.
+  local rpm="$out/deckdealer-$version-1.$(uname -m).rpm" unpacked="$scratch/rpm-unpacked"
+  rpmlint_clean "$out"/*.rpm
+  rpm -qp --changelog "$rpm" | tee "$scratch/rpm-changelog"
+  grep -q "> - $version-1\$" "$scratch/rpm-changelog"
+  rpm -qpl "$rpm"
+  rm -rf "$unpacked"
+  mkdir -p "$unpacked"
+  rpm2cpio "$rpm" | (cd "$unpacked" && cpio -idm --quiet)
+  local program="$unpacked/usr/bin/deckdealer"
+  file -b "$program" | grep -F ', stripped'
+  readelf -dW "$program" | grep -E 'FLAGS_1.* NOW'
+  readelf -lW "$program" | grep GNU_RELRO
+  readelf -hW "$program" | grep -E 'Type: +DYN'
+  readelf -sW --dyn-syms "$program" | grep __stack_chk_fail
+  play "$program"
+
+  # The zip, under Wine.
+  unpacked="$scratch/zip"
+  rm -rf "$unpacked" "$scratch/wineprefix"
+  mkdir -p "$unpacked" "$scratch/wineprefix"
+  (cd "$unpacked" && cmake -E tar xf "$OLDPWD/$out/deckdealer-$version-win32.zip")
+  WINEPREFIX="$scratch/wineprefix" wineboot --init </dev/null >/dev/null 2>&1
+  WINEPREFIX="$scratch/wineprefix" play "$unpacked/deckdealer-$version-win32/deckdealer.exe" wine
+}
+
+step_rpm-prefix() {
+  # An RPM under another prefix, from the recipe, as CHANGELOG.md says: the
+  # program and its manual page lie under it; the documents lie where rpm
+  # keeps every package's, and its links by build ID where it keeps those.
+  local top="$scratch/rpm-prefix"
+  rm -rf "$top"
+  mkdir -p "$top/SOURCES"
+  cp "$(release_tarball)" "$top/SOURCES/"
+  logged "$scratch/rpm-prefix.log" rpmbuild -bb --nocheck --nodeps --define "_topdir $top" \
+    --define '_prefix /opt/deckdealer' packaging/deckdealer.rpmbuild
+  rpm -qpl "$top"/RPMS/*/deckdealer-"$version"-*.rpm | tee "$scratch/rpm-prefix.list"
+  grep -x /opt/deckdealer/bin/deckdealer "$scratch/rpm-prefix.list"
+  grep -x /opt/deckdealer/share/man/man6/deckdealer.6.gz "$scratch/rpm-prefix.list"
+  if grep -v -e '^/opt/deckdealer/' -e '^/usr/lib/\.build-id\(/\|$\)' \
+    -e "^$(rpm --eval '%{_defaultdocdir}')/deckdealer" \
+    -e "^$(rpm --eval '%{_defaultlicensedir}')/deckdealer" "$scratch/rpm-prefix.list"; then
+    return 1
+  fi
+}
+
+step_installed-tests() {
+  # The end-to-end and interactive tests run a program given to them: the
+  # one built passes them, and one that writes a card wrong fails them.
+  default_build
+  local wrong="$scratch/wrong-card"
+  printf '#!/bin/sh\n"%s" "$@" | sed -u "s/ Kc / Kd /"\n' "$PWD/build/deckdealer" >"$wrong"
+  chmod +x "$wrong"
+  cmake -S . -B "$scratch/given" -DDECKDEALER_TEST_PROGRAM="$PWD/build/deckdealer" >/dev/null
+  cmake --build "$scratch/given" >/dev/null
+  ctest --test-dir "$scratch/given" -R '^(transcript\.|Interactive)' --no-tests=error
+  cmake "$scratch/given" -DDECKDEALER_TEST_PROGRAM="$wrong" >/dev/null
+  cmake --build "$scratch/given" >/dev/null
+  local suite
+  for suite in '^transcript\.' '^InteractiveTest\.'; do
+    fails "$scratch/wrong-card.log" ctest --test-dir "$scratch/given" -R "$suite" --no-tests=error
+    grep -E 'tests passed, [1-9][0-9]* tests failed' "$scratch/wrong-card.log"
+  done
+}
+
+step_autopkgtest() {
+  # The packaging's autopkgtest, on this machine (the null runner), with
+  # the packages built here; then the package is removed.
+  local tree
+  tree=$(nocheck_debs "$scratch/autopkgtest")
+  logged "$scratch/autopkgtest.log" autopkgtest "$scratch"/autopkgtest/deckdealer_*_"$arch".deb \
+    "$tree" -- null
+  grep -E '^upstream-suite +PASS' "$scratch/autopkgtest.log"
+  grep -E '^1?[0-9]+% tests passed' "$scratch/autopkgtest.log"
+  dpkg --purge deckdealer
+}
+
+step_upgrade() {
+  # A user of 1.1.0's Debian package, on a Debian 12 system of its own,
+  # follows the README: no package named dealer is left, deckdealer plays,
+  # and apt would upgrade to nothing named dealer, where before it would
+  # have swapped ours for Debian's unrelated dealer.
+  local root="$scratch/bookworm" old="$scratch/dealer-1.1.0" remove install
+  remove=$(grep -x 'sudo apt remove dealer' README.md)
+  install=$(grep -x 'sudo apt install \./deckdealer_<version>-1_amd64\.deb' README.md)
+  install=${install//<version>/$version}
+  # 1.1.0's package, made by cpack at the commit of that release.
+  rm -rf "$old"
+  mkdir -p "$old"
+  git -c safe.directory='*' archive 3e72b9f | tar -x -C "$old"
+  logged "$old.log" sh -c "cmake -S '$old' -B '$old/build' -DBUILD_TESTING=OFF &&
+    cmake --build '$old/build' && cd '$old/build' && umask 022 && cpack"
+  nocheck_debs "$scratch/upgrade" >/dev/null
+  rm -rf "$root"
+  logged "$scratch/mmdebstrap.log" mmdebstrap --variant=apt bookworm "$root"
+  cp "$old/build/dealer_1.1.0_amd64.deb" "$scratch/upgrade/deckdealer_${version}-1_amd64.deb" "$root/tmp/"
+  cat >"$root/tmp/upgrade" <<EOF_UPGRADE
+set -eu
+cd /tmp
+apt-get update -qq
+apt-get install -y -qq ./dealer_1.1.0_amd64.deb >/dev/null
+apt-get -s upgrade | grep '^Inst dealer '
+${remove#sudo } -y -qq >/dev/null
+${install#sudo } -y -qq >/dev/null
+if dpkg-query -W -f '\${Status}\n' dealer 2>/dev/null | grep -q installed; then
+  echo 'dealer is still installed' >&2
+  exit 1
+fi
+if apt-get -s upgrade | grep '^Inst dealer '; then exit 1; fi
+printf '5\n2\n3\n3\n17\n' | /usr/games/deckdealer >/tmp/dialogue.out
+EOF_UPGRADE
+  unshare -m sh -c "mount --rbind /proc '$root/proc' && mount --rbind /dev '$root/dev' &&
+    chroot '$root' sh /tmp/upgrade"
+  cmp tests/transcripts/passes_6.out "$root/tmp/dialogue.out"
+  echo "from dealer 1.1.0 to deckdealer $version: as the README says"
+}
