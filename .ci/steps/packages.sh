@@ -68,6 +68,9 @@ step_release() {
   echo "$command"
   logged "$scratch/release.log" bash -c "$command"
   grep '^release: warning' "$scratch/release.log" || true
+  if [ "$(git -c safe.directory='*' describe --exact-match --tags HEAD 2>/dev/null)" != "v$version" ]; then
+    says "$scratch/release.log" "this commit is not the tag v$version"
+  fi
   (cd "$out" && ls && sha256sum -c ./*.sha256)
   local file
   for file in "$out"/*; do
