@@ -25,12 +25,6 @@ default_build() {
   cmake --build build >/dev/null
 }
 
-# windows_build: the Windows preset, configured and built.
-windows_build() {
-  cmake --preset windows >/dev/null
-  cmake --build --preset windows >/dev/null
-}
-
 # play <program> [<emulator>...]: one whole dialogue, compared byte for
 # byte with its transcript (and an empty standard error, and status 0). A
 # Windows program ends its lines with "\r\n".
@@ -76,11 +70,11 @@ says() {
 }
 
 # logged <log> <command>...: runs the command with its output in <log>,
-# and shows the log's end if it fails.
+# and shows the log's end on standard error if it fails.
 logged() {
   local log=$1
   shift
-  "$@" >"$log" 2>&1 || { tail -n 50 "$log"; echo "failed: $*" >&2; return 1; }
+  "$@" >"$log" 2>&1 || { tail -n 50 "$log" >&2; echo "failed: $*" >&2; return 1; }
 }
 
 # lintian_quiet <file>: lintian finds no error and no warning.

@@ -3,8 +3,7 @@
 step_debian() {
   local tree
   tree=$(debian_tree "$scratch/debian")
-  (cd "$tree" && dpkg-buildpackage -us -uc) >"$scratch/debian-build.log" 2>&1 ||
-    { tail -n 50 "$scratch/debian-build.log"; return 1; }
+  logged "$scratch/debian-build.log" sh -c "cd '$tree' && dpkg-buildpackage -us -uc"
   grep -E '^1?[0-9]+% tests passed' "$scratch/debian-build.log"
   local changes deb
   changes=$(echo "$scratch"/debian/deckdealer_*_"$arch".changes)
@@ -16,8 +15,8 @@ step_debian() {
 
   # debian/rules called directly, as policy asks that it can be.
   rm "$deb"
-  (cd "$tree" && debian/rules clean && debian/rules build && fakeroot debian/rules binary) \
-    >"$scratch/debian-rules.log" 2>&1 || { tail -n 50 "$scratch/debian-rules.log"; return 1; }
+  logged "$scratch/debian-rules.log" sh -c \
+    "cd '$tree' && debian/rules clean && debian/rules build && fakeroot debian/rules binary"
   play_deb "$deb"
 }
 
@@ -34,16 +33,16 @@ step_debian-nocheck() {
   fails "$scratch/hidden.log" unshare -m sh -c \
     "$hide cmake -S '$tree' -B '$scratch/debian-nocheck/hidden' -DBUILD_TESTING=ON"
   says "$scratch/hidden.log" 'The tests need GoogleTest'
-  unshare -m sh -c "$hide cd '$tree' && DEB_BUILD_OPTIONS=nocheck dpkg-buildpackage -us -uc -b -Pnocheck" \
-    >"$scratch/debian-nocheck.log" 2>&1 || { tail -n 50 "$scratch/debian-nocheck.log"; return 1; }
+  logged "$scratch/debian-nocheck.log" unshare -m sh -c \
+    "$hide cd '$tree' && DEB_BUILD_OPTIONS=nocheck dpkg-buildpackage -us -uc -b -Pnocheck"
   play_deb "$(echo "$scratch"/debian-nocheck/deckdealer_*_"$arch".deb)"
 }
 
 step_debian-cross() {
   local tree
   tree=$(debian_tree "$scratch/debian-cross")
-  (cd "$tree" && dpkg-buildpackage -us -uc -b -aarm64 -Pcross,nocheck) \
-    >"$scratch/debian-cross.log" 2>&1 || { tail -n 50 "$scratch/debian-cross.log"; return 1; }
+  logged "$scratch/debian-cross.log" sh -c \
+    "cd '$tree' && dpkg-buildpackage -us -uc -b -aarm64 -Pcross,nocheck"
   local deb
   deb=$(echo "$scratch"/debian-cross/deckdealer_*_arm64.deb)
   dpkg-deb -f "$deb" Architecture Depends
@@ -56,8 +55,8 @@ step_debian-cross() {
 nocheck_debs() {
   local tree
   tree=$(debian_tree "$1")
-  (cd "$tree" && DEB_BUILD_OPTIONS=nocheck dpkg-buildpackage -us -uc -b -Pnocheck) \
-    >"$1.log" 2>&1 || { tail -n 50 "$1.log" >&2; return 1; }
+  logged "$1.log" sh -c \
+    "cd '$tree' && DEB_BUILD_OPTIONS=nocheck dpkg-buildpackage -us -uc -b -Pnocheck"
   echo "$tree"
 }
 
@@ -121,12 +120,13 @@ step_rpm-prefix() {
   # An RPM under another prefix, from the recipe, as CHANGELOG.md says: the
   # program and its manual page lie under it; the documents lie where rpm
   # keeps every package's, and its links by build ID where it keeps those.
-  local top="$scratch/rpm-prefix"
+  # It is built the way PACKAGING.md gives, with the tarball beside it.
+  local top="$scratch/rpm-prefix" recipe="$PWD/packaging/deckdealer.rpmbuild"
   rm -rf "$top"
-  mkdir -p "$top/SOURCES"
-  cp "$(release_tarball)" "$top/SOURCES/"
+  mkdir -p "$top"
+  cp "$(release_tarball)" "$top/"
   logged "$scratch/rpm-prefix.log" rpmbuild -bb --nocheck --nodeps --define "_topdir $top" \
-    --define '_prefix /opt/deckdealer' packaging/deckdealer.rpmbuild
+    --define "_sourcedir $top" --define '_prefix /opt/deckdealer' "$recipe"
   rpm -qpl "$top"/RPMS/*/deckdealer-"$version"-*.rpm | tee "$scratch/rpm-prefix.list"
   grep -x /opt/deckdealer/bin/deckdealer "$scratch/rpm-prefix.list"
   grep -x /opt/deckdealer/share/man/man6/deckdealer.6.gz "$scratch/rpm-prefix.list"
@@ -170,11 +170,12 @@ step_autopkgtest() {
 
 step_upgrade() {
   # A user of 1.1.0's Debian package, on a Debian 12 system of its own,
-  # follows the README: no package named dealer is left, deckdealer plays,
-  # and apt would upgrade to nothing named dealer, where before it would
-  # have swapped ours for Debian's unrelated dealer.
-  local root="$scratch/bookworm" old="$scratch/dealer-1.1.0" remove install
-  remove=$(grep -x 'sudo apt remove dealer' README.md)
+  # follows the README: the package of the old name is gone, deckdealer
+  # plays, and apt would upgrade to nothing of the old name, where before
+  # it would have swapped ours for Debian's unrelated package of that name.
+  local root="$scratch/bookworm" old="$scratch/release-1.1.0" remove install old_name
+  remove=$(grep -x 'sudo apt remove [a-z]*' README.md)
+  old_name=${remove##* }
   install=$(grep -x 'sudo apt install \./deckdealer_<version>-1_amd64\.deb' README.md)
   install=${install//<version>/$version}
   # 1.1.0's package, made by cpack at the commit of that release.
@@ -186,24 +187,24 @@ step_upgrade() {
   nocheck_debs "$scratch/upgrade" >/dev/null
   rm -rf "$root"
   logged "$scratch/mmdebstrap.log" mmdebstrap --variant=apt bookworm "$root"
-  cp "$old/build/dealer_1.1.0_amd64.deb" "$scratch/upgrade/deckdealer_${version}-1_amd64.deb" "$root/tmp/"
+  cp "$old/build/${old_name}_1.1.0_amd64.deb" "$scratch/upgrade/deckdealer_${version}-1_amd64.deb" "$root/tmp/"
   cat >"$root/tmp/upgrade" <<EOF_UPGRADE
 set -eu
 cd /tmp
 apt-get update -qq
-apt-get install -y -qq ./dealer_1.1.0_amd64.deb >/dev/null
-apt-get -s upgrade | grep '^Inst dealer '
+apt-get install -y -qq ./${old_name}_1.1.0_amd64.deb >/dev/null
+apt-get -s upgrade | grep '^Inst $old_name '
 ${remove#sudo } -y -qq >/dev/null
 ${install#sudo } -y -qq >/dev/null
-if dpkg-query -W -f '\${Status}\n' dealer 2>/dev/null | grep -q installed; then
-  echo 'dealer is still installed' >&2
+if dpkg-query -W -f '\${Status}\n' $old_name 2>/dev/null | grep -q installed; then
+  echo '$old_name is still installed' >&2
   exit 1
 fi
-if apt-get -s upgrade | grep '^Inst dealer '; then exit 1; fi
+if apt-get -s upgrade | grep '^Inst $old_name '; then exit 1; fi
 printf '5\n2\n3\n3\n17\n' | /usr/games/deckdealer >/tmp/dialogue.out
 EOF_UPGRADE
   unshare -m sh -c "mount --rbind /proc '$root/proc' && mount --rbind /dev '$root/dev' &&
     chroot '$root' sh /tmp/upgrade"
   cmp tests/transcripts/passes_6.out "$root/tmp/dialogue.out"
-  echo "from dealer 1.1.0 to deckdealer $version: as the README says"
+  echo "from $old_name 1.1.0 to deckdealer $version: as the README says"
 }
