@@ -8,7 +8,12 @@ export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 export WINEPREFIX="$PWD/build-windows/wineprefix"
 sources=$(find deck driver platform tests fuzz bench -name '*.cpp' -o -name '*.h' | sort)
 scratch="$PWD/build-ci"
-version=$(sed -n 's/^project(deckdealer VERSION \([^ ]*\) .*/\1/p' CMakeLists.txt)
+# The version and CHANGELOG.md's releases, as the release command reads
+# them; the setup step runs before cmake is installed.
+if command -v cmake >/dev/null; then
+  facts=$(cmake -P cmake/facts.cmake)
+  version=$(sed -n 's/^version //p' <<<"$facts")
+fi
 arch=$(dpkg --print-architecture 2>/dev/null || true)
 
 # preset <name>: configure, build and test one preset, the way
@@ -128,4 +133,21 @@ debian_tree() {
 # it.
 release_command() {
   grep -x ' *bash packaging/release' RELEASING.md | sed 's/^ *//'
+}
+
+# without_gtest <command>...: the command in a mount namespace where
+# GoogleTest is hidden: its headers and its CMake package are empty
+# directories. The proof that it is hidden is a configure with the tests
+# on, which fails there first.
+without_gtest() {
+  local empty="$scratch/empty" hide
+  mkdir -p "$empty" "$scratch/hidden"
+  hide="mount --bind '$empty' /usr/include/gtest &&"
+  hide+=" mount --bind '$empty' /usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake/GTest"
+  # (Under logged, errexit is off: each check returns its own failure.)
+  fails "$scratch/hidden.log" unshare -m sh -c \
+    "$hide && cmake -S '$PWD' -B '$scratch/hidden' -DBUILD_TESTING=ON" || return 1
+  says "$scratch/hidden.log" 'The tests need GoogleTest' || return 1
+  # shellcheck disable=SC2016
+  unshare -m sh -c "$hide"' && exec "$@"' without_gtest "$@"
 }

@@ -58,12 +58,24 @@ endfunction()
 #   <prefix>_DAYS                    its date, in days since 1970-01-01
 #   <prefix>_ERROR                   "" or what it could not read, as
 #                                    "<file>: expected ..."
+#   <prefix>_RELEASES                every release heading's version and
+#                                    date, newest first, as "<version>
+#                                    <date>" items, whatever the dates
 function(deckdealer_read_changelog markdown prefix)
   foreach(field VERSION DATE DAYS ERROR)
     set(${prefix}_${field} "" PARENT_SCOPE)
   endforeach()
   file(READ ${markdown} text)
   string(REPLACE "\r\n" "\n" text "\n${text}")
+  string(REGEX MATCHALL "\n## \\[[0-9][^]\n ]*\\] - [^\n]*" headings
+    "${text}")
+  set(releases "")
+  foreach(heading IN LISTS headings)
+    string(REGEX REPLACE "^\n## \\[([^]]*)\\] - (.*)$" "\\1 \\2" release
+      "${heading}")
+    list(APPEND releases "${release}")
+  endforeach()
+  set(${prefix}_RELEASES "${releases}" PARENT_SCOPE)
   # The first heading of a release: its version starts with a digit, and
   # "[Unreleased]" does not.
   string(REGEX MATCH "\n## \\[[0-9][^\n]*" heading "${text}")

@@ -98,9 +98,14 @@ class DealerProcess {
       connect(output, fromChild[1], STDOUT_FILENO, O_WRONLY | O_CREAT | O_TRUNC,
               O_RDONLY);
       capFileSize(output.sizeLimit);
+      // A pipe end may itself be one of the standard descriptors, where the
+      // test was started with one of them closed (pipe() takes the lowest
+      // free numbers): it has just been set up, and stays open.
       for (int end : {toChild[0], toChild[1], fromChild[0], fromChild[1],
                       errorsFromChild[0], errorsFromChild[1]}) {
-        close(end);
+        if (end > STDERR_FILENO) {
+          close(end);
+        }
       }
       // The program, or an emulator and the program: a list of C strings.
       const char* command[] = {DECKDEALER_COMMAND, nullptr};

@@ -49,14 +49,14 @@ agree() {
 releases_of() {
   case "$1" in
     CHANGELOG.md)
-      sed -n 's/^## \[\([0-9][^]]*\)\] - \(.*\)$/\1 \2/p' CHANGELOG.md ;;
+      sed -n 's/^release //p' <<<"$facts" ;;
     packaging/debian/changelog)
       dpkg-parsechangelog -l "$1" --format rfc822 --all |
         sed -n 's/^Version: \(.*\)-[^-]*$/\1/p; s/^Date: //p' | paste -d '\n' - - |
         while read -r release && read -r date; do
           echo "$release $(date -u -d "$date" +%F)"
         done ;;
-    *.rpmbuild)
+    *.spec)
       rpmspec -q --srpm --qf '[%{CHANGELOGTIME} %{CHANGELOGNAME}\n]' "$1" |
         while read -r time name; do
           echo "${name##* - }" | sed "s/-[^-]*\$/ $(date -u -d "@$time" +%F)/"
@@ -72,19 +72,21 @@ maintainers_of() {
       dpkg-parsechangelog -l "$1" --format rfc822 --all | sed -n 's/^Maintainer: //p' ;;
     packaging/debian/control)
       sed -n 's/^Maintainer: //p' "$1" ;;
-    *.rpmbuild)
+    *.spec)
       rpmspec -q --srpm --qf '[%{CHANGELOGNAME}\n]' "$1" | sed 's/ - [^ ]*$//' ;;
   esac
 }
 
 step_facts() {
-  local control=packaging/debian/control recipe=packaging/deckdealer.rpmbuild
+  local control=packaging/debian/control recipe=packaging/deckdealer.spec
   local changelog status=0 newest release date entry
   # This version is CHANGELOG.md's newest release. Each packaging's
   # changelog has an entry for every release from its first on, newest
   # first, of the same version on the same day; its newest is this one.
   newest=$(releases_of CHANGELOG.md | sed -n '1s/ .*//p')
   agree "the version" CMakeLists.txt "$version" "CHANGELOG.md's newest release" "$newest" || status=1
+  agree "the version" CMakeLists.txt "$version" "$recipe's Version" \
+    "$(rpmspec -q --srpm --qf '%{VERSION}' "$recipe")" || status=1
   for changelog in packaging/debian/changelog "$recipe"; do
     releases_of "$changelog" >"$scratch/releases"
     if ! [ -s "$scratch/releases" ]; then

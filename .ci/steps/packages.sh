@@ -23,18 +23,8 @@ step_debian() {
 step_debian-nocheck() {
   local tree
   tree=$(debian_tree "$scratch/debian-nocheck")
-  # GoogleTest hidden: its headers and its CMake package are empty
-  # directories. The proof that it is hidden is a configure with the tests
-  # on, which fails.
-  local empty="$scratch/empty" hide
-  mkdir -p "$empty"
-  hide="mount --bind '$empty' /usr/include/gtest &&"
-  hide+=" mount --bind '$empty' /usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake/GTest &&"
-  fails "$scratch/hidden.log" unshare -m sh -c \
-    "$hide cmake -S '$tree' -B '$scratch/debian-nocheck/hidden' -DBUILD_TESTING=ON"
-  says "$scratch/hidden.log" 'The tests need GoogleTest'
-  logged "$scratch/debian-nocheck.log" unshare -m sh -c \
-    "$hide cd '$tree' && DEB_BUILD_OPTIONS=nocheck dpkg-buildpackage -us -uc -b -Pnocheck"
+  logged "$scratch/debian-nocheck.log" without_gtest sh -c \
+    "cd '$tree' && DEB_BUILD_OPTIONS=nocheck dpkg-buildpackage -us -uc -b -Pnocheck"
   play_deb "$(echo "$scratch"/debian-nocheck/deckdealer_*_"$arch".deb)"
 }
 
@@ -92,7 +82,7 @@ step_release() {
   # hardened (immediate binding, RELRO, PIE, the stack protector) and
   # plays.
   local rpm="$out/deckdealer-$version-1.$(uname -m).rpm" unpacked="$scratch/rpm-unpacked"
-  rpmlint_clean "$out"/*.rpm
+  rpmlint_clean "$out"/*.rpm packaging/deckdealer.spec
   rpm -qp --changelog "$rpm" | tee "$scratch/rpm-changelog"
   grep -q "> - $version-1\$" "$scratch/rpm-changelog"
   rpm -qpl "$rpm"
@@ -116,17 +106,123 @@ step_release() {
   WINEPREFIX="$scratch/wineprefix" play "$unpacked/deckdealer-$version-win32/deckdealer.exe" wine
 }
 
+# rpm_build <directory> <rpmbuild argument>...: the recipe's binary RPMs,
+# built in <directory> with the tarball beside them (PACKAGING.md), into
+# <directory>/RPMS; the log is <directory>.log. A caller's rpm_wrapper
+# names a command that runs rpmbuild (without_gtest).
+rpm_build() {
+  local top=$1
+  shift
+  rm -rf "$top"
+  mkdir -p "$top"
+  cp "$(release_tarball)" "$top/"
+  logged "$top.log" ${rpm_wrapper:-} rpmbuild -bb --nodeps --define "_topdir $top" \
+    --define "_sourcedir $top" "$@" "$PWD/packaging/deckdealer.spec"
+}
+
+# rpm_unpacked <directory> <package>...: the packages unpacked in
+# <directory>.
+rpm_unpacked() {
+  local directory=$1 package
+  shift
+  rm -rf "$directory"
+  mkdir -p "$directory"
+  for package in "$@"; do
+    rpm2cpio "$package" | (cd "$directory" && cpio -idm --quiet)
+  done
+}
+
+step_rpm-ways() {
+  # Each way that a packager starts from finds the recipe: rpmbuild -ta on
+  # the tarball, the source RPM installed and its recipe built, and the
+  # source RPM rebuilt. Each program plays.
+  local top="$scratch/rpm-ways" program
+  rm -rf "$top"
+  mkdir -p "$top"
+  logged "$top/ta.log" rpmbuild -ta --nodeps --define "_topdir $top/ta" "$(release_tarball)"
+  grep -E '^1?[0-9]+% tests passed' "$top/ta.log"
+  local source_rpm=("$top"/ta/SRPMS/deckdealer-"$version"-1.src.rpm)
+  rpm -qpl "$source_rpm" | tee "$top/source.list"
+  grep -x deckdealer.spec "$top/source.list"
+  rpm -i --define "_topdir $top/installed" "$source_rpm"
+  logged "$top/installed.log" rpmbuild -ba --nodeps --without check \
+    --define "_topdir $top/installed" "$top/installed/SPECS/deckdealer.spec"
+  logged "$top/rebuild.log" rpmbuild --rebuild --nodeps --without check \
+    --define "_topdir $top/rebuild" "$source_rpm"
+  for program in ta installed rebuild; do
+    rpm_unpacked "$top/$program-unpacked" "$top/$program"/RPMS/*/deckdealer-"$version"-1.*.rpm
+    play "$top/$program-unpacked/usr/bin/deckdealer"
+  done
+}
+
+step_rpm-debug() {
+  # The recipe built in each of rpm's debug ways: as Fedora's configuration
+  # sets it up, and as the openSUSE Build Service does. Each makes a
+  # -debuginfo package with the program's symbols under its build ID and a
+  # -debugsource package with its sources, leaves the program stripped with
+  # a link to its symbols, passes its tests, and plays.
+  local way
+  for way in fedora obs; do
+    echo "-- $way"
+    rpm_debug "$scratch/rpm-debug-$way" --load ".ci/rpm-debug-$way.macros"
+  done
+  # The log shows each compiler command, with the distribution's flags.
+  local commands flags
+  flags=$(rpm --eval '%{build_cxxflags}')
+  commands=$(grep -E -- ' -c [^ ]*/(deck|driver|platform)/[a-z_]*\.cpp$' "$scratch/rpm-debug-fedora.log")
+  echo "$commands" | sed -n 1p
+  if [ "$(echo "$commands" | grep -c .)" -lt 8 ] || echo "$commands" | grep -v -F -- "$flags"; then
+    echo "the RPM build log does not show each compiler command with the flags $flags" >&2
+    return 1
+  fi
+}
+
+# rpm_debug <directory> <rpmbuild argument>...: one build with debug
+# packages, and what it must make.
+rpm_debug() {
+  local top=$1 machine
+  machine=$(uname -m)
+  rpm_build "$@"
+  grep -E '^1?[0-9]+% tests passed' "$top.log"
+  local rpms="$top/RPMS/$machine" unpacked="$top/unpacked"
+  rpm_unpacked "$unpacked" "$rpms"/deckdealer-*"$version"-1."$machine".rpm
+  local program="$unpacked/usr/bin/deckdealer" id
+  file -b "$program" | grep -F ', stripped'
+  readelf -SW "$program" | grep -F .gnu_debuglink
+  id=$(readelf -nW "$program" | sed -n 's/.*Build ID: //p')
+  rpm -qpl "$rpms/deckdealer-debuginfo-$version-1.$machine.rpm" |
+    grep -x "/usr/lib/debug/.build-id/${id:0:2}/${id:2}.debug"
+  readelf -nW "$unpacked"/usr/lib/debug/usr/bin/deckdealer-*.debug | grep -F "Build ID: $id"
+  rpm -qpl "$rpms/deckdealer-debugsource-$version-1.$machine.rpm" |
+    grep -E "^/usr/src/debug/deckdealer-$version-1\.$machine/deck/shuffle\.cpp\$"
+  play "$program"
+}
+
+step_rpm-nocheck() {
+  # rpmbuild --without check builds with GoogleTest hidden, requires no
+  # GoogleTest, and packages the same program as a build with the tests.
+  local top="$scratch/rpm-nocheck"
+  if rpmspec -q --buildrequires --without check packaging/deckdealer.spec | grep -F GTest; then
+    echo "--without check still requires GoogleTest" >&2
+    return 1
+  fi
+  rpmspec -q --buildrequires packaging/deckdealer.spec | grep -x -F 'cmake(GTest)'
+  local rpm_wrapper=without_gtest
+  rpm_build "$top" --without check
+  rpm_wrapper=
+  rpm_unpacked "$top/unpacked" "$top"/RPMS/*/deckdealer-"$version"-1.*.rpm
+  rpm_build "$top-tests" --nocheck
+  rpm_unpacked "$top-tests/unpacked" "$top-tests"/RPMS/*/deckdealer-"$version"-1.*.rpm
+  cmp "$top/unpacked/usr/bin/deckdealer" "$top-tests/unpacked/usr/bin/deckdealer"
+  play "$top/unpacked/usr/bin/deckdealer"
+}
+
 step_rpm-prefix() {
   # An RPM under another prefix, from the recipe, as CHANGELOG.md says: the
   # program and its manual page lie under it; the documents lie where rpm
   # keeps every package's, and its links by build ID where it keeps those.
-  # It is built the way PACKAGING.md gives, with the tarball beside it.
-  local top="$scratch/rpm-prefix" recipe="$PWD/packaging/deckdealer.rpmbuild"
-  rm -rf "$top"
-  mkdir -p "$top"
-  cp "$(release_tarball)" "$top/"
-  logged "$scratch/rpm-prefix.log" rpmbuild -bb --nocheck --nodeps --define "_topdir $top" \
-    --define "_sourcedir $top" --define '_prefix /opt/deckdealer' "$recipe"
+  local top="$scratch/rpm-prefix"
+  rpm_build "$top" --nocheck --define '_prefix /opt/deckdealer'
   rpm -qpl "$top"/RPMS/*/deckdealer-"$version"-*.rpm | tee "$scratch/rpm-prefix.list"
   grep -x /opt/deckdealer/bin/deckdealer "$scratch/rpm-prefix.list"
   grep -x /opt/deckdealer/share/man/man6/deckdealer.6.gz "$scratch/rpm-prefix.list"
@@ -164,8 +260,22 @@ step_autopkgtest() {
   logged "$scratch/autopkgtest.log" autopkgtest "$scratch"/autopkgtest/deckdealer_*_"$arch".deb \
     "$tree" -- null
   grep -E '^upstream-suite +PASS' "$scratch/autopkgtest.log"
+  grep -E '^transcripts +PASS' "$scratch/autopkgtest.log"
   grep -E '^1?[0-9]+% tests passed' "$scratch/autopkgtest.log"
+  # The transcripts test fails an installed program that writes one card
+  # wrong.
+  local program=/usr/games/deckdealer
+  mv "$program" "$program.right"
+  printf '#!/bin/sh\n"%s" "$@" | sed -u "s/ Kc / Kd /"\n' "$program.right" >"$program"
+  chmod +x "$program"
+  local status=0
+  (cd "$tree" && AUTOPKGTEST_TMP=$(mktemp -d) sh debian/tests/transcripts) || status=$?
+  mv "$program.right" "$program"
   dpkg --purge deckdealer
+  if [ "$status" = 0 ]; then
+    echo "the transcripts test passes a program that writes a card wrong" >&2
+    return 1
+  fi
 }
 
 step_upgrade() {
