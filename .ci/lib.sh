@@ -1,11 +1,10 @@
 # What CI's steps share: the environment they run in and their helpers.
 # Sourced by .ci/run, in the clone's top directory.
 
+# The builds that no preset makes (the presets set their own jobs).
 export CMAKE_BUILD_PARALLEL_LEVEL CTEST_PARALLEL_LEVEL
 CMAKE_BUILD_PARALLEL_LEVEL=$(nproc)
 CTEST_PARALLEL_LEVEL=$(nproc)
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-export WINEPREFIX="$PWD/build-windows/wineprefix"
 sources=$(find deck driver platform tests fuzz bench -name '*.cpp' -o -name '*.h' | sort)
 scratch="$PWD/build-ci"
 # The version and CHANGELOG.md's releases, as the release command reads
@@ -16,12 +15,13 @@ if command -v cmake >/dev/null; then
 fi
 arch=$(dpkg --print-architecture 2>/dev/null || true)
 
-# preset <name>: configure, build and test one preset, the way
-# CONTRIBUTING.md gives it.
-preset() {
-  cmake --preset "$1"
-  cmake --build --preset "$1"
-  ctest --preset "$1"
+# use_wine: the Wine settings of the windows preset, exported.
+use_wine() {
+  local setting
+  while IFS= read -r setting; do
+    export "${setting?}"
+  done < <(cmake --preset windows -N |
+    sed -n '/^Preset environment variables:/,$s/^  \([A-Z_]*\)="\(.*\)"$/\1=\2/p')
 }
 
 # default_build: the build of the README's test command, in build/.

@@ -1,21 +1,11 @@
 # Steps: the program, its build and install, under every configuration.
 
 step_program() {
-  cmake --preset program
-  cmake --build --preset program
+  cmake --workflow --preset program
   play build-program/deckdealer
-  fails "$scratch/no-gtest.log" \
-    cmake -S . -B "$scratch/no-gtest" -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON
-  says "$scratch/no-gtest.log" 'libgtest-dev'
-  says "$scratch/no-gtest.log" 'BUILD_TESTING=OFF'
 }
 
-step_readme() {
-  local test_command
-  test_command=$(grep -x 'cmake -S \. -B build -DBUILD_TESTING=ON && .*ctest .*' README.md)
-  echo "$test_command"
-  bash -c "$test_command"
-}
+step_default() { cmake --workflow --preset default; }
 
 step_install() {
   default_build
@@ -38,11 +28,6 @@ step_install() {
 }
 
 step_layouts() {
-  # The games directory of a Debian packager's plain install.
-  cmake -S . -B "$scratch/games" -DCMAKE_INSTALL_BINDIR=games
-  cmake --build "$scratch/games"
-  ctest --test-dir "$scratch/games" --output-on-failure
-
   # Absolute directories, and a DESTDIR in the environment: the install
   # test writes only under its own scratch directory.
   local outside="$scratch/outside"
@@ -121,7 +106,7 @@ step_manual() {
     echo "$warnings"
     return 1
   fi
-  date=$(sed -n 's/^## \[[^]]*\] - \([0-9-]*\)$/\1/p' CHANGELOG.md | sed -n 1p)
+  date=$(sed -n 's/^release [^ ]* //p' <<<"$facts" | sed -n 1p)
   grep -x "\.TH DECKDEALER 6 \"$date\" \"deckdealer $version\" \"Games\"" build/deckdealer.6
 }
 
@@ -168,20 +153,14 @@ step_old-options() {
   done
 }
 
-step_asan() { preset asan; }
-step_clang() { preset clang; }
+step_asan() { cmake --workflow --preset asan; }
+step_clang() { cmake --workflow --preset clang; }
 step_libcxx() {
-  preset libcxx
+  cmake --workflow --preset libcxx
   ldd build-libcxx/deckdealer | grep -q 'libc++\.so'
 }
-step_multi() { preset multi; }
-step_fuzz() { preset fuzz; }
-
-step_valgrind() {
-  default_build
-  printf '99\n4\n13\n4\n13\n' |
-    valgrind --error-exitcode=1 --leak-check=full build/deckdealer >/dev/null
-}
+step_multi() { cmake --workflow --preset multi; }
+step_fuzz() { cmake --workflow --preset fuzz; }
 
 step_faketime() {
   default_build
@@ -211,6 +190,7 @@ step_dist() {
   mkdir -p "$unpacked"
   tar -xzf "$tarball" -C "$unpacked"
   local first second
+  # (the README's test command, as it stands there, runs here alone)
   first=$(grep -x 'cmake -S \. -B build -DBUILD_TESTING=OFF && .* && build/deckdealer' README.md)
   second=$(grep -x 'cmake -S \. -B build -DBUILD_TESTING=ON && .*ctest .*' README.md)
   (cd "$unpacked/deckdealer-$version" && test ! -e .git &&

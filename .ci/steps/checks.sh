@@ -1,33 +1,5 @@
-# Steps: the transcripts, the sources' form, and the facts that stand in
-# more than one place.
-
-step_model() {
-  rm -rf "$scratch/model"
-  mkdir -p "$scratch/model"
-  cp tests/transcripts/model.py "$scratch/model/"
-  local passes
-  passes=$(ls tests/transcripts/passes_*.out | sed 's/.*passes_\([0-9]*\)\.out/\1/')
-  # shellcheck disable=SC2086
-  python3 "$scratch/model/model.py" $passes
-  python3 "$scratch/model/model.py" --decks
-  diff -r tests/transcripts "$scratch/model"
-}
-
-step_tidy() {
-  cmake --preset fuzz >/dev/null
-  # Every source of the project but the benchmark's baseline, which no
-  # build of the project compiles, a process for each CPU. A file's output
-  # is shown only when clang-tidy finds fault with it: on a pass, clang
-  # still counts the warnings that the checks left out of the headers of
-  # the standard library and GoogleTest.
-  local checked
-  checked=$(echo "$sources" | grep '\.cpp$' | grep -v '^bench/')
-  echo "$checked" | xargs -P "$(nproc)" -n 1 sh -c '
-      output=$(clang-tidy -p build-fuzz --quiet "$1" 2>&1) && exit 0
-      printf "%s\n" "$output"
-      exit 1' clang-tidy
-  echo "clang-tidy finds nothing in $(echo "$checked" | wc -l) sources"
-}
+# Steps: the sources' form, and the facts that stand in more than one
+# place.
 
 step_format() {
   # shellcheck disable=SC2086

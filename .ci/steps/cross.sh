@@ -1,9 +1,10 @@
 # Steps: other processors and Windows.
 
 step_windows() {
+  use_wine
   mkdir -p "$WINEPREFIX"
   wineboot --init </dev/null >/dev/null 2>&1
-  preset windows
+  cmake --workflow --preset windows
   local type
   type=$(file -b build-windows/deckdealer.exe)
   echo "$type"
@@ -54,7 +55,7 @@ step_no-emulator() {
 # cross <preset> <triplet> <qemu>: the suite under the emulator, and one
 # dialogue played through it with "\n" line ends.
 cross() {
-  preset "$1"
+  cmake --workflow --preset "$1"
   file -b "build-$1/deckdealer"
   play "build-$1/deckdealer" "$3" -L "/usr/$2" -E "LD_LIBRARY_PATH=/usr/$2/lib"
 }

@@ -102,8 +102,10 @@ step_release() {
   rm -rf "$unpacked" "$scratch/wineprefix"
   mkdir -p "$unpacked" "$scratch/wineprefix"
   (cd "$unpacked" && cmake -E tar xf "$OLDPWD/$out/deckdealer-$version-win32.zip")
-  WINEPREFIX="$scratch/wineprefix" wineboot --init </dev/null >/dev/null 2>&1
-  WINEPREFIX="$scratch/wineprefix" play "$unpacked/deckdealer-$version-win32/deckdealer.exe" wine
+  use_wine
+  export WINEPREFIX="$scratch/wineprefix"
+  wineboot --init </dev/null >/dev/null 2>&1
+  play "$unpacked/deckdealer-$version-win32/deckdealer.exe" wine
 }
 
 # rpm_build <directory> <rpmbuild argument>...: the recipe's binary RPMs,
@@ -116,7 +118,7 @@ rpm_build() {
   rm -rf "$top"
   mkdir -p "$top"
   cp "$(release_tarball)" "$top/"
-  logged "$top.log" ${rpm_wrapper:-} rpmbuild -bb --nodeps --define "_topdir $top" \
+  logged "$top.log" ${rpm_wrapper:+"$rpm_wrapper"} rpmbuild -bb --nodeps --define "_topdir $top" \
     --define "_sourcedir $top" "$@" "$PWD/packaging/deckdealer.spec"
 }
 
@@ -141,7 +143,7 @@ step_rpm-ways() {
   mkdir -p "$top"
   logged "$top/ta.log" rpmbuild -ta --nodeps --define "_topdir $top/ta" "$(release_tarball)"
   grep -E '^1?[0-9]+% tests passed' "$top/ta.log"
-  local source_rpm=("$top"/ta/SRPMS/deckdealer-"$version"-1.src.rpm)
+  local source_rpm="$top/ta/SRPMS/deckdealer-$version-1.src.rpm"
   rpm -qpl "$source_rpm" | tee "$top/source.list"
   grep -x deckdealer.spec "$top/source.list"
   rpm -i --define "_topdir $top/installed" "$source_rpm"
@@ -169,7 +171,7 @@ step_rpm-debug() {
   # The log shows each compiler command, with the distribution's flags.
   local commands flags
   flags=$(rpm --eval '%{build_cxxflags}')
-  commands=$(grep -E -- ' -c [^ ]*/(deck|driver|platform)/[a-z_]*\.cpp$' "$scratch/rpm-debug-fedora.log")
+  commands=$(grep -E -- ' -c [^ ]*/(deck|driver|platform)/[a-z_]*\.cpp$' "$scratch/rpm-debug-fedora.log" || true)
   echo "$commands" | sed -n 1p
   if [ "$(echo "$commands" | grep -c .)" -lt 8 ] || echo "$commands" | grep -v -F -- "$flags"; then
     echo "the RPM build log does not show each compiler command with the flags $flags" >&2
