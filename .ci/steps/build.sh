@@ -129,6 +129,13 @@ step_documents() {
   fails "$scratch/documents-cpack.log" sh -c "cd '$copy/win32' && cpack"
   says "$scratch/documents-cpack.log" 'CHANGELOG.md: expected a date that exists'
   if ls "$copy/win32"/*.zip 2>/dev/null; then return 1; fi
+  # The release stops before it builds anything, with configure's words.
+  fails "$scratch/documents-release.log" bash "$copy/packaging/release"
+  cat "$scratch/documents-release.log"
+  grep -x "release: $copy/CHANGELOG.md: expected a date that exists, from 1970 on, in \"## \[9.9\] - 2026-13-01\"." \
+    "$scratch/documents-release.log"
+  test "$(wc -l <"$scratch/documents-release.log")" = 1
+  test ! -e "$copy/build-release"
 
   # Another version in CHANGELOG.md: a warning, then a refusal.
   git show HEAD:CHANGELOG.md |

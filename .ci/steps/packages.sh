@@ -83,6 +83,8 @@ step_release() {
   # plays.
   local rpm="$out/deckdealer-$version-1.$(uname -m).rpm" unpacked="$scratch/rpm-unpacked"
   rpmlint_clean "$out"/*.rpm packaging/deckdealer.spec
+  rpm -qp --qf '[%{FILEMODES:perms} %{FILENAMES}\n]' "$out/deckdealer-$version-1.src.rpm" |
+    grep -x -- '-rw-r--r-- deckdealer.spec'
   rpm -qp --changelog "$rpm" | tee "$scratch/rpm-changelog"
   grep -q "> - $version-1\$" "$scratch/rpm-changelog"
   rpm -qpl "$rpm"

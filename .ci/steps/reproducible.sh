@@ -22,14 +22,37 @@ same_release() {
 
 step_users() {
   # The release, made by root here and by the user nobody in a clone that
-  # it owns.
-  local copy="$scratch/nobody"
-  logged "$scratch/users-root.log" bash -c "$(release_command)"
+  # it owns, made under umask 077: the same bytes. Both are started while
+  # this step holds the lock on rpmbuild's directory, with what a release
+  # of nobody's, killed there, has left in it: each waits, then succeeds.
+  local copy="$scratch/nobody" top="/tmp/deckdealer-$version-rpmbuild"
   rm -rf "$copy"
-  git -c safe.directory='*' clone --quiet . "$copy"
+  (umask 077 && git -c safe.directory='*' clone --quiet . "$copy")
   chown -R 65534:65534 "$copy"
+  setpriv --reuid=65534 --regid=65534 --clear-groups env HOME="$copy" \
+    sh -c "cd '$copy' && $(release_command)" >"$scratch/users-killed.log" 2>&1 &
+  local killed=$!
+  while kill -0 "$killed" 2>/dev/null && [ ! -d "$top/BUILD" ]; do sleep 0.1; done
+  pkill -KILL -P "$killed" || true
+  kill -KILL "$killed" || true
+  pkill -KILL -f "rpmbuild.*$top" || true
+  wait "$killed" || true
+  ls -d "$top"
+  exec 9<"$top.lock"
+  flock 9
+  logged "$scratch/users-root.log" bash -c "$(release_command)" &
+  local root=$!
   logged "$scratch/users-nobody.log" setpriv --reuid=65534 --regid=65534 --clear-groups \
-    env HOME="$copy" sh -c "cd '$copy' && $(release_command)"
+    env HOME="$copy" sh -c "cd '$copy' && $(release_command)" &
+  local nobody=$! waited=0
+  until [ "$(cat "$scratch"/users-{root,nobody}.log | grep -c 'waiting for it')" = 2 ]; do
+    sleep 1
+    waited=$((waited + 1))
+    [ "$waited" -lt 900 ] || { echo "the releases did not wait" >&2; return 1; }
+  done
+  exec 9<&-
+  wait "$root"
+  wait "$nobody"
   same_release build-release/out "$copy/build-release/out"
 }
 
