@@ -40,10 +40,12 @@ step_users() {
   ls -d "$top"
   exec 9<"$top.lock"
   flock 9
-  logged "$scratch/users-root.log" bash -c "$(release_command)" &
+  # (The releases do not inherit the step's lock, which would then outlast
+  # its release.)
+  logged "$scratch/users-root.log" bash -c "$(release_command)" 9<&- &
   local root=$!
   logged "$scratch/users-nobody.log" setpriv --reuid=65534 --regid=65534 --clear-groups \
-    env HOME="$copy" sh -c "cd '$copy' && $(release_command)" &
+    env HOME="$copy" sh -c "cd '$copy' && $(release_command)" 9<&- &
   local nobody=$! waited=0
   until [ "$(cat "$scratch"/users-{root,nobody}.log | grep -c 'waiting for it')" = 2 ]; do
     sleep 1
