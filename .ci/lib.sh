@@ -115,18 +115,13 @@ release_tarball() {
   echo "$PWD/build/deckdealer-$version.tar.gz"
 }
 
-# debian_tree <directory>: the source tarball, unpacked in <directory>
-# beside its deckdealer_<version>.orig.tar.gz, with packaging/debian as its
-# debian/; prints the unpacked tree's path.
+# debian_tree <directory>: the source tarball as a Debian source tree in
+# <directory> (packaging/debian-tree); prints the tree's path.
 debian_tree() {
   local tarball
   tarball=$(release_tarball)
   rm -rf "$1"
-  mkdir -p "$1"
-  cp "$tarball" "$1/deckdealer_$version.orig.tar.gz"
-  tar -xzf "$1/deckdealer_$version.orig.tar.gz" -C "$1"
-  cp -r "$1/deckdealer-$version/packaging/debian" "$1/deckdealer-$version/debian"
-  echo "$1/deckdealer-$version"
+  sh packaging/debian-tree "$tarball" "$1"
 }
 
 # release_command: the command that makes a release, as RELEASING.md gives
