@@ -93,10 +93,22 @@ lintian_quiet() {
   fi
 }
 
-# rpmlint_clean <package>...: rpmlint reports 0 errors and 0 warnings.
+# rpmlint_clean <package or recipe>...: rpmlint reports 0 errors and 0
+# warnings, and each of .ci/rpmlint.toml's filters hides something that
+# rpmlint reports without them.
 rpmlint_clean() {
   rpmlint -c .ci/rpmlint.toml "$@" | tee "$scratch/rpmlint.log"
   grep -q ' 0 errors, 0 warnings' "$scratch/rpmlint.log"
+  sed '/^Filters = \[/,/^\]/d' .ci/rpmlint.toml >"$scratch/rpmlint-unfiltered.toml"
+  rpmlint -c "$scratch/rpmlint-unfiltered.toml" "$@" >"$scratch/rpmlint-unfiltered.log" || true
+  local filter status=0
+  while read -r filter; do
+    if ! grep -q -E ": [EW]: $filter" "$scratch/rpmlint-unfiltered.log"; then
+      echo "the rpmlint filter \"$filter\" hides nothing" >&2
+      status=1
+    fi
+  done < <(sed -n '/^Filters = \[/,/^\]/s/^ *"\(.*\)",$/\1/p' .ci/rpmlint.toml)
+  return "$status"
 }
 
 # play_deb <package> [<emulator>...]: the program of a Debian package,
