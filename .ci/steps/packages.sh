@@ -110,17 +110,22 @@ step_release() {
   play "$unpacked/deckdealer-$version-win32/deckdealer.exe" wine
 }
 
-# rpm_build <directory> <rpmbuild argument>...: the recipe's binary RPMs,
-# built in <directory> with the tarball beside them (PACKAGING.md), into
-# <directory>/RPMS; the log is <directory>.log. A caller's rpm_wrapper
-# names a command that runs rpmbuild (without_gtest).
+# rpm_build [--without-gtest] <directory> <rpmbuild argument>...: the
+# recipe's binary RPMs, built in <directory> with the tarball beside them
+# (PACKAGING.md), into <directory>/RPMS, where GoogleTest is hidden with
+# --without-gtest; the log is <directory>.log.
 rpm_build() {
+  local hidden=()
+  if [ "$1" = --without-gtest ]; then
+    hidden=(without_gtest)
+    shift
+  fi
   local top=$1
   shift
   rm -rf "$top"
   mkdir -p "$top"
   cp "$(release_tarball)" "$top/"
-  logged "$top.log" ${rpm_wrapper:+"$rpm_wrapper"} rpmbuild -bb --nodeps --define "_topdir $top" \
+  logged "$top.log" "${hidden[@]}" rpmbuild -bb --nodeps --define "_topdir $top" \
     --define "_sourcedir $top" "$@" "$PWD/packaging/deckdealer.spec"
 }
 
@@ -211,9 +216,7 @@ step_rpm-nocheck() {
     return 1
   fi
   rpmspec -q --buildrequires packaging/deckdealer.spec | grep -x -F 'cmake(GTest)'
-  local rpm_wrapper=without_gtest
-  rpm_build "$top" --without check
-  rpm_wrapper=
+  rpm_build --without-gtest "$top" --without check
   rpm_unpacked "$top/unpacked" "$top"/RPMS/*/deckdealer-"$version"-1.*.rpm
   rpm_build "$top-tests" --nocheck
   rpm_unpacked "$top-tests/unpacked" "$top-tests"/RPMS/*/deckdealer-"$version"-1.*.rpm
