@@ -5,15 +5,15 @@
 
 #include "deck/deck.h"
 #include "tests/console_fixture.h"
+#include "tests/dialogue.h"
 #include "tests/fill_order.h"
 
 namespace {
 
-constexpr char dealDialogue[] =
-    "How many players? (2 - 4) "
-    "Deal how many cards to each player? (1 - 13) "
-    "\nDealing now...\n"
-    "Dealing finished.\n";
+std::string dealDialogue() {
+  return std::string(dialogue::playersQuestion) + dialogue::cardsQuestion +
+         dialogue::dealing + dialogue::dealFinished;
+}
 
 // A deck in fill order, as the deal finds it after a shuffle answer of 0.
 class DealTest : public ConsoleTest {
@@ -50,7 +50,7 @@ TEST_F(DealTest, TwoPlayersGetThreeCardsEachFromTheTopInTurn) {
   type("2\n3\n");
   deck.deal();
 
-  EXPECT_EQ(written(), dealDialogue);
+  EXPECT_EQ(written(), dealDialogue());
   EXPECT_EQ(deck.players, 2);
   EXPECT_EQ(deck.cardsEach, 3);
   EXPECT_EQ(deck.top, 46);
@@ -128,7 +128,7 @@ TEST_F(DealTest, FailedReadsKeepTheCountsTheDeckHeld) {
   deck.cardsEach = 2;
   type("x 4");
   deck.deal();
-  EXPECT_EQ(written(), dealDialogue);
+  EXPECT_EQ(written(), dealDialogue());
   EXPECT_EQ(deck.players, 3);
   EXPECT_EQ(deck.cardsEach, 2);
   EXPECT_EQ(deck.top, 46);
@@ -138,7 +138,7 @@ TEST_F(DealTest, FailedReadsKeepTheCountsTheDeckHeld) {
 TEST_F(DealTest, UnansweredDealOnANewDeckDealsNothing) {
   type("");
   deck.deal();
-  EXPECT_EQ(written(), dealDialogue);
+  EXPECT_EQ(written(), dealDialogue());
   EXPECT_EQ(deck.top, 52);
   expectHands(0, 0);
 }
@@ -156,10 +156,8 @@ TEST_F(DealTest, AskTableSizeStoresTheAnswersAndChangesNothingElse) {
   deck.deal();
   deck.askTableSize();
 
-  EXPECT_EQ(written(), std::string(dealDialogue) +
-                           "\n\nHow many players? (2 - 4): "
-                           "How many cards per player? (2 - (52 / number of "
-                           "players)): ");
+  EXPECT_EQ(written(), dealDialogue() + dialogue::secondPlayersQuestion +
+                           dialogue::secondCardsQuestion);
   EXPECT_EQ(deck.players, 3);
   EXPECT_EQ(deck.cardsEach, 17);
   EXPECT_EQ(deck.top, 46);

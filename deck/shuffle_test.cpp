@@ -9,6 +9,7 @@
 #include "deck/deck.h"
 #include "platform/random.h"
 #include "tests/console_fixture.h"
+#include "tests/dialogue.h"
 #include "tests/fill_order.h"
 #include "tests/row_failures.h"
 
@@ -44,8 +45,9 @@ TEST_F(ShuffleTest, NoPassesDrawNothingKeepTheOrderAndStillReport) {
     EXPECT_TRUE(inFillOrder(deck));
     EXPECT_EQ(platform::rand(), 41);  // still the first value of the sequence
   }
+  using dialogue::shuffleFinished;
   EXPECT_EQ(written(),
-            "Shuffling finished.\nShuffling finished.\nShuffling finished.\n");
+            std::string(shuffleFinished) + shuffleFinished + shuffleFinished);
 }
 
 TEST_F(ShuffleTest, EachPassDrawsTwoPositionsForEachOf52Exchanges) {
@@ -57,7 +59,8 @@ TEST_F(ShuffleTest, EachPassDrawsTwoPositionsForEachOf52Exchanges) {
 
   EXPECT_EQ(afterOnePass, valueAfter(104));
   EXPECT_EQ(afterThreePasses, valueAfter(3 * 104));
-  EXPECT_EQ(written(), "Shuffling finished.\nShuffling finished.\n");
+  EXPECT_EQ(written(),
+            std::string(dialogue::shuffleFinished) + dialogue::shuffleFinished);
 }
 
 TEST_F(ShuffleTest, EveryCardStaysInTheDeckExactlyOnce) {
@@ -91,14 +94,13 @@ TEST_F(ShuffleTest, SamePassCountFromTheSameStartGivesTheSameOrder) {
 TEST_F(ShuffleTest, TwoPassesFromTheUnseededStateListTheKnownDeck) {
   deck.shuffle(2);
   deck.list();
-  EXPECT_EQ(written(),
-            "Shuffling finished.\n"
-            "\n"
-            " Kc 4d 8s 8h 6s Ks 10c 6h 6d 2d 7s 2s 3d\n"
-            " 7c Ad Qs 6c Kd Ah 4h Qh As 5d Qc 8d 9h\n"
-            " 9c 2h 10h 3c 7d 5h Jh Kh Jc 7h 9d 2c 5c\n"
-            " 4s Js 9s Qd 8c 10d Jd 4c Ac 3h 10s 3s 5s\n"
-            "\n");
+  EXPECT_EQ(written(), std::string(dialogue::shuffleFinished) +
+                           "\n"
+                           " Kc 4d 8s 8h 6s Ks 10c 6h 6d 2d 7s 2s 3d\n"
+                           " 7c Ad Qs 6c Kd Ah 4h Qh As 5d Qc 8d 9h\n"
+                           " 9c 2h 10h 3c 7d 5h Jh Kh Jc 7h 9d 2c 5c\n"
+                           " 4s Js 9s Qd 8c 10d Jd 4c Ac 3h 10s 3s 5s\n"
+                           "\n");
 }
 
 // decks.txt holds the card lines listed after each pass count from 0 to 100,
@@ -111,7 +113,7 @@ TEST_F(ShuffleTest, EveryPassCountListsTheDeckOfTheModel) {
   int lastPasses = -1;
   for (std::string header; std::getline(decks, header);) {
     const int passes = std::stoi(header.substr(header.find(' ')));
-    std::string expected = "Shuffling finished.\n\n";
+    std::string expected = std::string(dialogue::shuffleFinished) + "\n";
     for (int line = 0; line < 4; ++line) {
       std::string cards;
       std::getline(decks, cards);

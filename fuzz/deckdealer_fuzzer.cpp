@@ -31,22 +31,20 @@
 #include "driver/game.h"
 #include "platform/console.h"
 #include "platform/random.h"
+#include "tests/dialogue.h"
 
 namespace {
 
-constexpr char opening[] =
-    "How many times should the deck be shuffled? (0 - 100) "
-    "Shuffling now...\n"
-    "Shuffling finished.\n"
-    "\n";
-constexpr char closing[] =
-    "\n"
-    "How many players? (2 - 4) "
-    "Deal how many cards to each player? (1 - 13) "
-    "\nDealing now...\n"
-    "Dealing finished.\n"
-    "\n\nHow many players? (2 - 4): "
-    "How many cards per player? (2 - (52 / number of players)): ";
+// What every run writes before the listing, and after it.
+std::string opening() {
+  using namespace dialogue;
+  return std::string(shuffleQuestion) + shuffling + shuffleFinished + "\n";
+}
+std::string closing() {
+  using namespace dialogue;
+  return std::string("\n") + playersQuestion + cardsQuestion + dealing +
+         dealFinished + secondPlayersQuestion + secondCardsQuestion;
+}
 
 void require(bool holds, const char* what, const std::string& output) {
   if (!holds) {
@@ -177,12 +175,12 @@ ConsoleRun playOnConsole(FailingInput& input, CappedOutput& output,
 }
 
 void requireWholeRun(const std::string& output) {
-  const std::string start = opening;
+  const std::string start = opening();
   require(output.compare(0, start.size(), start) == 0,
           "the run opens with the shuffle question and lines", output);
   std::size_t position = start.size();
   requireWholeDeck(output, position);
-  require(output.compare(position, std::string::npos, closing) == 0,
+  require(output.compare(position, std::string::npos, closing()) == 0,
           "the dialogue's fixed texts follow in order", output);
 }
 

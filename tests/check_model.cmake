@@ -3,6 +3,8 @@
 # writes every transcript as it is committed, and the directory holds
 # nothing that the model does not write.
 #
+# The model writes them with the command that a contributor runs, --all.
+#
 #   cmake -DPYTHON=<python3> -DTRANSCRIPTS=<dir> -DSCRATCH=<dir>
 #         -P check_model.cmake
 
@@ -10,12 +12,12 @@ file(REMOVE_RECURSE ${SCRATCH})
 file(MAKE_DIRECTORY ${SCRATCH})
 file(COPY ${TRANSCRIPTS}/model.py DESTINATION ${SCRATCH})
 file(GLOB committed RELATIVE ${TRANSCRIPTS} ${TRANSCRIPTS}/*)
-set(passes ${committed})
-list(FILTER passes INCLUDE REGEX "^passes_[0-9]+\\.out$")
-list(TRANSFORM passes REPLACE "^passes_([0-9]+)\\.out$" "\\1")
-execute_process(COMMAND ${PYTHON} ${SCRATCH}/model.py ${passes}
-  COMMAND_ERROR_IS_FATAL ANY)
-execute_process(COMMAND ${PYTHON} ${SCRATCH}/model.py --decks
+# Each transcript, empty, for the model to find and write again.
+file(GLOB transcripts RELATIVE ${TRANSCRIPTS} ${TRANSCRIPTS}/passes_*.out)
+foreach(file IN LISTS transcripts)
+  file(TOUCH ${SCRATCH}/${file})
+endforeach()
+execute_process(COMMAND ${PYTHON} ${SCRATCH}/model.py --all
   COMMAND_ERROR_IS_FATAL ANY)
 
 file(GLOB written RELATIVE ${SCRATCH} ${SCRATCH}/*)
@@ -32,5 +34,7 @@ foreach(file IN LISTS committed)
   endif()
 endforeach()
 if(differing)
-  message(FATAL_ERROR "what the model writes differs:${differing}")
+  message(FATAL_ERROR "what the model writes differs:${differing}\n"
+    "Where the change is meant, write the transcripts again with "
+    "python3 tests/transcripts/model.py --all and review the difference.")
 endif()

@@ -18,6 +18,8 @@
 #include <string>
 #include <thread>
 
+#include "tests/dialogue.h"
+
 namespace {
 
 using std::chrono::milliseconds;
@@ -27,13 +29,7 @@ constexpr milliseconds quietTime{300};
 // How long output that is due may take to arrive.
 constexpr milliseconds arrivalTime{10000};
 
-constexpr char shufflePrompt[] =
-    "How many times should the deck be shuffled? (0 - 100) ";
-constexpr char playersPrompt[] = "How many players? (2 - 4) ";
-constexpr char cardsPrompt[] = "Deal how many cards to each player? (1 - 13) ";
-constexpr char secondPlayersPrompt[] = "\n\nHow many players? (2 - 4): ";
-constexpr char secondCardsPrompt[] =
-    "How many cards per player? (2 - (52 / number of players)): ";
+using namespace dialogue;
 
 bool endsWith(const std::string& text, const std::string& suffix) {
   return text.size() >= suffix.size() &&
@@ -79,6 +75,28 @@ void capFileSize(rlim_t sizeLimit) {
     const rlimit limit{sizeLimit, sizeLimit};
     static_cast<void>(setrlimit(RLIMIT_FSIZE, &limit));
   }
+}
+
+std::string wholeFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  EXPECT_TRUE(file) << path;
+  return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+// The transcript of a run with `passes` shuffle passes, from the end of the
+// question `after` to the end of the question `through`.
+std::string transcriptPart(int passes, const std::string& after,
+                           const std::string& through) {
+  const std::string whole = wholeFile(DECKDEALER_TRANSCRIPTS_DIR "/passes_" +
+                                      std::to_string(passes) + ".out");
+  const std::size_t start = whole.find(after);
+  const std::size_t end = whole.find(through, start + after.size());
+  EXPECT_NE(end, std::string::npos) << after << " ... " << through;
+  if (end == std::string::npos) {
+    return "";
+  }
+  return whole.substr(start + after.size(),
+                      end + through.size() - start - after.size());
 }
 
 class DealerProcess {
@@ -152,11 +170,15 @@ class DealerProcess {
     }
   }
 
-  // Everything written until the output ends with `suffix`, or until
-  // arrivalTime has passed, or until the program closes its output.
-  std::string readUntil(const std::string& suffix) {
+  // What the program writes, read until it is `expected` or departs from
+  // it: a test fails at the first byte that differs, without waiting for
+  // more. Only output that stops short of `expected` is waited for, up to
+  // arrivalTime at a time, or until the program closes its output.
+  std::string readExpected(const std::string& expected) {
     std::string text;
-    while (!endsWith(text, suffix) && readSome(output_, text, arrivalTime)) {
+    while (text.size() < expected.size() &&
+           expected.compare(0, text.size(), text) == 0 &&
+           readSome(output_, text, arrivalTime)) {
     }
     return text;
   }
@@ -264,7 +286,7 @@ class InteractiveTest : public ::testing::Test {
 };
 
 TEST_F(InteractiveTest, ShufflePromptAppearsBeforeAnyInputAndProgramWaits) {
-  EXPECT_EQ(dealer.readUntil(shufflePrompt), shufflePrompt);
+  EXPECT_EQ(dealer.readExpected(shuffleQuestion), shuffleQuestion);
   EXPECT_EQ(dealer.readQuietTime(), "");
   EXPECT_TRUE(dealer.running());
 
@@ -274,33 +296,33 @@ TEST_F(InteractiveTest, ShufflePromptAppearsBeforeAnyInputAndProgramWaits) {
   EXPECT_TRUE(dealer.running());
 
   dealer.type("0\n");
-  const std::string listing = dealer.readUntil(playersPrompt);
-  EXPECT_EQ(listing.rfind("Shuffling now...\nShuffling finished.\n\n", 0), 0U);
-  EXPECT_TRUE(endsWith(listing, std::string(" Kh\n\n") + playersPrompt));
+  const std::string listing =
+      transcriptPart(0, shuffleQuestion, playersQuestion);
+  EXPECT_EQ(dealer.readExpected(listing), listing);
   EXPECT_EQ(dealer.readQuietTime(), "");
   EXPECT_TRUE(dealer.running());
 }
 
 TEST_F(InteractiveTest, EachAnswerIsAwaitedAndTwoOnOneLineAnswerTwoQuestions) {
-  ASSERT_EQ(dealer.readUntil(shufflePrompt), shufflePrompt);
+  ASSERT_EQ(dealer.readExpected(shuffleQuestion), shuffleQuestion);
 
+  // Two numbers on one line: the second answers the players' question.
   dealer.type("12 3\n");
-  const std::string afterShuffle = dealer.readUntil(cardsPrompt);
-  EXPECT_TRUE(endsWith(afterShuffle,
-                       std::string("\n\n") + playersPrompt + cardsPrompt));
+  const std::string afterShuffle =
+      transcriptPart(13, shuffleQuestion, cardsQuestion);
+  EXPECT_EQ(dealer.readExpected(afterShuffle), afterShuffle);
   EXPECT_EQ(dealer.readQuietTime(), "");
   EXPECT_TRUE(dealer.running());
 
   dealer.type("2\n");
   const std::string dealt =
-      std::string("\nDealing now...\nDealing finished.\n") +
-      secondPlayersPrompt;
-  EXPECT_EQ(dealer.readUntil(dealt), dealt);
+      std::string(dealing) + dealFinished + secondPlayersQuestion;
+  EXPECT_EQ(dealer.readExpected(dealt), dealt);
   EXPECT_EQ(dealer.readQuietTime(), "");
   EXPECT_TRUE(dealer.running());
 
   dealer.type("4\n");
-  EXPECT_EQ(dealer.readUntil(secondCardsPrompt), secondCardsPrompt);
+  EXPECT_EQ(dealer.readExpected(secondCardsQuestion), secondCardsQuestion);
   EXPECT_EQ(dealer.readQuietTime(), "");
   EXPECT_TRUE(dealer.running());
 
@@ -315,9 +337,9 @@ class NoNumberTest : public InteractiveTest,
                      public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(NoNumberTest, NoLaterQuestionWaits) {
-  ASSERT_EQ(dealer.readUntil(shufflePrompt), shufflePrompt);
+  ASSERT_EQ(dealer.readExpected(shuffleQuestion), shuffleQuestion);
   dealer.type(GetParam());
-  EXPECT_TRUE(endsWith(dealer.readToEnd(), secondCardsPrompt));
+  EXPECT_TRUE(endsWith(dealer.readToEnd(), secondCardsQuestion));
   EXPECT_EQ(dealer.exitStatus(), 0);
 }
 
@@ -333,12 +355,6 @@ class IoFailureTest : public ::testing::Test {
   static std::string message(const char* what, int error) {
     return std::string("deckdealer: cannot ") + what + ": " +
            std::strerror(error) + "\n";
-  }
-
-  static std::string wholeFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    EXPECT_TRUE(file) << path;
-    return std::string(std::istreambuf_iterator<char>(file), {});
   }
 
   // The whole output of a run whose input ends at once.
@@ -362,7 +378,7 @@ TEST_F(IoFailureTest, OutputToAFullDeviceIsReported) {
 // can find that they cannot be written.
 TEST_F(IoFailureTest, OutputThatFailsOnlyAtTheEndOfTheRunIsReported) {
   const std::string whole = inputEndedAtOnce();  // as after "abc"
-  const std::size_t listingEnd = whole.find(playersPrompt);
+  const std::size_t listingEnd = whole.find(playersQuestion);
   ASSERT_NE(listingEnd, std::string::npos);
   const std::string path = DECKDEALER_SCRATCH_DIR "/interactive_capped_output";
   DealerProcess dealer({}, {Stream::file, path.c_str(), listingEnd});

@@ -75,5 +75,8 @@ message("standard output differs from the transcript at line ${lineNumber}, "
   "from byte ${offset}:\n"
   "  expected: ${expectedLine}\n"
   "  actual:   ${actualLine}\n"
-  "diff ${EXPECTED} ${ACTUAL}")
+  "diff ${EXPECTED} ${ACTUAL}\n"
+  "Where the change is meant, change the model (tests/transcripts/model.py) "
+  "to match, write the transcripts again with "
+  "python3 tests/transcripts/model.py --all, and review the difference.")
 message(FATAL_ERROR "standard output differs")

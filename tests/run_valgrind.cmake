@@ -18,13 +18,6 @@ execute_process(
   TIMEOUT 120
 )
 file(READ ${LOG} report)
-# An older valgrind (3.19) cannot read every form of DWARF 5, which Clang
-# writes, and stops at start: the test is skipped, with its reason.
-if(report MATCHES "debuginfo reader: ensure_valid failed")
-  message("skipped: valgrind cannot read the program's debugging "
-    "information:\n${report}")
-  return()
-endif()
 if(NOT report STREQUAL "" OR NOT status MATCHES "^[01]$")
   message(FATAL_ERROR "valgrind: status ${status}\n${report}")
 endif()

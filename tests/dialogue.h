@@ -1,0 +1,27 @@
+#ifndef DECKDEALER_TESTS_DIALOGUE_H_
+#define DECKDEALER_TESTS_DIALOGUE_H_
+
+// What the game writes around its deck listing, as every test on this side
+// expects it: the questions and lines of a run, in their order. A reworded
+// text is changed here once for the unit tests, the interactive tests, the
+// fuzzer and the benchmark's baseline. The transcripts' model keeps its own
+// copy, as it is written from the game's rules and shares no text with the
+// code or with these tests.
+namespace dialogue {
+
+constexpr char shuffleQuestion[] =
+    "How many times should the deck be shuffled? (0 - 100) ";
+constexpr char shuffling[] = "Shuffling now...\n";
+constexpr char shuffleFinished[] = "Shuffling finished.\n";
+constexpr char playersQuestion[] = "How many players? (2 - 4) ";
+constexpr char cardsQuestion[] =
+    "Deal how many cards to each player? (1 - 13) ";
+constexpr char dealing[] = "\nDealing now...\n";
+constexpr char dealFinished[] = "Dealing finished.\n";
+constexpr char secondPlayersQuestion[] = "\n\nHow many players? (2 - 4): ";
+constexpr char secondCardsQuestion[] =
+    "How many cards per player? (2 - (52 / number of players)): ";
+
+}  // namespace dialogue
+
+#endif  // DECKDEALER_TESTS_DIALOGUE_H_
