@@ -1,28 +1,28 @@
-# What CI's steps share: the environment they run in and their helpers.
-# Sourced by .ci/run, in the clone's top directory.
+# shellcheck shell=bash
+# What CI's steps share: the values and the helpers that more than one
+# step file uses. Sourced by .ci/run, in the clone's top directory; a
+# helper that one file alone uses sits in that file.
+#
+# The values that every step may read:
+#   scratch   build-ci/, where the steps write what is not a preset's build
+#   version   this version, from project() in CMakeLists.txt
+#   facts     what cmake/facts.cmake prints: the version, CHANGELOG.md's
+#             releases and what is wrong with them
+#   arch      the Debian architecture of this machine (amd64)
 
 # The builds that no preset makes (the presets set their own jobs).
 export CMAKE_BUILD_PARALLEL_LEVEL CTEST_PARALLEL_LEVEL
 CMAKE_BUILD_PARALLEL_LEVEL=$(nproc)
 CTEST_PARALLEL_LEVEL=$(nproc)
-sources=$(find deck driver platform tests fuzz bench -name '*.cpp' -o -name '*.h' | sort)
 scratch="$PWD/build-ci"
-# The version and CHANGELOG.md's releases, as the release command reads
-# them; the setup step runs before cmake is installed.
+# The setup step runs before cmake is installed.
+facts=""
+version=""
 if command -v cmake >/dev/null; then
   facts=$(cmake -P cmake/facts.cmake)
   version=$(sed -n 's/^version //p' <<<"$facts")
 fi
 arch=$(dpkg --print-architecture 2>/dev/null || true)
-
-# use_wine: the Wine settings of the windows preset, exported.
-use_wine() {
-  local setting
-  while IFS= read -r setting; do
-    export "${setting?}"
-  done < <(cmake --preset windows -N |
-    sed -n '/^Preset environment variables:/,$s/^  \([A-Z_]*\)="\(.*\)"$/\1=\2/p')
-}
 
 # default_build: the build of the README's test command, in build/.
 default_build() {
@@ -31,19 +31,28 @@ default_build() {
 }
 
 # play <program> [<emulator>...]: one whole dialogue, compared byte for
-# byte with its transcript (and an empty standard error, and status 0). A
-# Windows program ends its lines with "\r\n".
+# byte with its transcript (and an empty standard error, and status 0).
 play() {
-  local program=$1 crlf=OFF emulator
+  local program=$1 emulator
   shift
   emulator=$(IFS=';'; echo "$*")
-  case "$program" in *.exe) crlf=ON ;; esac
   mkdir -p "$scratch"
   printf '5\n2\n3\n3\n17\n' >"$scratch/dialogue.in"
-  cmake -DPROGRAM="$(realpath "$program")" -DEMULATOR="$emulator" -DCRLF="$crlf" \
+  cmake -DPROGRAM="$(realpath "$program")" -DEMULATOR="$emulator" \
     -DINPUT="$scratch/dialogue.in" -DACTUAL="$scratch/dialogue.out" \
     -DEXPECTED="$PWD/tests/transcripts/passes_6.out" -P tests/run_transcript.cmake
   echo "played one dialogue with $program: as its transcript"
+}
+
+# play_windows <deckdealer.exe>: the end-to-end suite of the windows
+# preset, under Wine as the preset sets it up, on the program given. The
+# preset's build is configured for it, and then as it was.
+play_windows() {
+  cmake --preset windows -DDECKDEALER_TEST_PROGRAM="$(realpath "$1")" >/dev/null
+  local status=0
+  ctest --preset windows -R '^transcript\.' || status=$?
+  cmake --preset windows -DDECKDEALER_TEST_PROGRAM= >/dev/null
+  return "$status"
 }
 
 # copy_of_sources <directory>: the files of the commit, in a new directory.
@@ -82,58 +91,11 @@ logged() {
   "$@" >"$log" 2>&1 || { tail -n 50 "$log" >&2; echo "failed: $*" >&2; return 1; }
 }
 
-# lintian_quiet <file>: lintian finds no error and no warning.
-lintian_quiet() {
-  local status=0
-  lintian --pedantic -I -E "$@" >"$scratch/lintian.log" || status=$?
-  cat "$scratch/lintian.log"
-  if grep -q '^[EW]: ' "$scratch/lintian.log" || [ "$status" != 0 ]; then
-    echo "lintian: status $status" >&2
-    return 1
-  fi
-}
-
-# rpmlint_clean <package or recipe>...: rpmlint reports 0 errors and 0
-# warnings, and each of .ci/rpmlint.toml's filters hides something that
-# rpmlint reports without them.
-rpmlint_clean() {
-  rpmlint -c .ci/rpmlint.toml "$@" | tee "$scratch/rpmlint.log"
-  grep -q ' 0 errors, 0 warnings' "$scratch/rpmlint.log"
-  sed '/^Filters = \[/,/^\]/d' .ci/rpmlint.toml >"$scratch/rpmlint-unfiltered.toml"
-  rpmlint -c "$scratch/rpmlint-unfiltered.toml" "$@" >"$scratch/rpmlint-unfiltered.log" || true
-  local filter status=0
-  while read -r filter; do
-    if ! grep -q -E ": [EW]: $filter" "$scratch/rpmlint-unfiltered.log"; then
-      echo "the rpmlint filter \"$filter\" hides nothing" >&2
-      status=1
-    fi
-  done < <(sed -n '/^Filters = \[/,/^\]/s/^ *"\(.*\)",$/\1/p' .ci/rpmlint.toml)
-  return "$status"
-}
-
-# play_deb <package> [<emulator>...]: the program of a Debian package,
-# unpacked, plays.
-play_deb() {
-  rm -rf "$scratch/deb-unpacked"
-  dpkg-deb -x "$1" "$scratch/deb-unpacked"
-  shift
-  play "$scratch/deb-unpacked/usr/games/deckdealer" "$@"
-}
-
 # release_tarball: makes the source tarball, and prints its path.
 release_tarball() {
   default_build
   cmake --build build --target dist >/dev/null
   echo "$PWD/build/deckdealer-$version.tar.gz"
-}
-
-# debian_tree <directory>: the source tarball as a Debian source tree in
-# <directory> (packaging/debian-tree); prints the tree's path.
-debian_tree() {
-  local tarball
-  tarball=$(release_tarball)
-  rm -rf "$1"
-  sh packaging/debian-tree "$tarball" "$1"
 }
 
 # release_command: the command that makes a release, as RELEASING.md gives
@@ -155,6 +117,6 @@ without_gtest() {
   fails "$scratch/hidden.log" unshare -m sh -c \
     "$hide && cmake -S '$PWD' -B '$scratch/hidden' -DBUILD_TESTING=ON" || return 1
   says "$scratch/hidden.log" 'The tests need GoogleTest' || return 1
-  # shellcheck disable=SC2016
+  # shellcheck disable=SC2016 # $@ is the inner shell's, expanded there
   unshare -m sh -c "$hide"' && exec "$@"' without_gtest "$@"
 }

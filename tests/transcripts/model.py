@@ -7,8 +7,9 @@ is written from the game's rules, not from its code, and writes the expected
 transcripts of the end-to-end suite, and the deck listed for each pass
 count from 0 to 100:
 
-    python3 tests/transcripts/model.py 0 2 5 ...   # writes passes_N.out
-    python3 tests/transcripts/model.py --decks     # writes decks.txt
+    python3 tests/transcripts/model.py --all       # every passes_N.out
+                                                   # there is, and decks.txt
+    python3 tests/transcripts/model.py 4           # a new passes_4.out
 """
 import argparse
 from pathlib import Path
@@ -83,10 +84,18 @@ def main():
     parser.add_argument("--decks", action="store_true",
                         help="write decks.txt: the deck listed for each "
                         "pass count from 0 to 100")
+    parser.add_argument("--all", action="store_true",
+                        help="write decks.txt and every passes_N.out that "
+                        "is there again")
     arguments = parser.parse_args()
-    if not arguments.decks and not arguments.passes:
-        parser.error("give the pass counts to write, or --decks")
+    if not (arguments.all or arguments.decks or arguments.passes):
+        parser.error("give the pass counts to write, --decks or --all")
     here = Path(__file__).parent
+    if arguments.all:
+        arguments.decks = True
+        arguments.passes += [int(path.stem[len("passes_"):])
+                             for path in here.glob("passes_*.out")
+                             if path.stem[len("passes_"):].isdigit()]
     if arguments.decks:
         (here / "decks.txt").write_bytes(decks().encode())
     for passes in arguments.passes:
