@@ -1,24 +1,93 @@
-# Steps: the program, its build and install, under every configuration.
+# shellcheck shell=bash
+# Steps: the program, its build, install and source tarball, CPack's zip,
+# and the workflow presets' own extra checks. (lib.sh: scratch, version,
+# facts.)
 
-step_program() {
-  cmake --workflow --preset program
-  play build-program/deckdealer
+# step_preset <preset>: a workflow preset of CMakePresets.json, as CI runs
+# each of them, with its extra checks where it has some (preset_<name>).
+step_preset() {
+  cmake --workflow --preset "$1"
+  if declare -F "preset_$1" >/dev/null; then
+    "preset_$1"
+  fi
 }
 
-step_default() { cmake --workflow --preset default; }
+# The program alone has no tests of its own to run.
+preset_program() { play build-program/deckdealer; }
+
+preset_libcxx() { ldd build-libcxx/deckdealer | grep -q 'libc++\.so'; }
+
+# A 32-bit Windows console program, and its zip: the same documents with
+# Windows' line ends, the same bytes under umask 077, and a program that
+# passes the end-to-end suite.
+preset_windows() {
+  local type
+  type=$(file -b build-windows/deckdealer.exe)
+  echo "$type"
+  case "$type" in
+    PE32\ executable\ \(console\)\ Intel\ 80386*) ;;
+    *) echo "deckdealer.exe is not a 32-bit Windows console program" >&2; return 1 ;;
+  esac
+
+  (cd build-windows && cpack)
+  local zip unpacked="$scratch/zip"
+  zip=deckdealer-$version-win32
+  rm -rf "$unpacked"
+  mkdir -p "$unpacked"
+  (cd "$unpacked" && cmake -E tar xf "$OLDPWD/build-windows/$zip.zip")
+  (cd "$unpacked" && find . -type f | sort)
+  # Every document of the folder with Windows' line ends, and every file
+  # that its README names in the folder.
+  local document name
+  for document in LICENSE CHANGELOG.md CONTRIBUTING.md; do
+    sed 's/$/\r/' "$document" | cmp - "$unpacked/$zip/${document%.md}.txt"
+  done
+  # shellcheck disable=SC2016 # the backquotes are the README's own
+  for name in $(grep -oE '\b(LICENSE|README|CHANGELOG|CONTRIBUTING)\.(md|txt)\b|`LICENSE`' \
+    "$unpacked/$zip/README.txt" | tr -d '`' | sort -u); do
+    test -f "$unpacked/$zip/$name" || { echo "README.txt names $name" >&2; return 1; }
+  done
+  play_windows "$unpacked/$zip/deckdealer.exe"
+
+  cp "build-windows/$zip.zip" "$scratch/umask-022.zip"
+  (cd build-windows && umask 077 && cpack)
+  cmp "$scratch/umask-022.zip" "build-windows/$zip.zip"
+}
+
+step_first-screen() {
+  # CONTRIBUTING.md's first screen, as a newcomer types it, in a clone of
+  # this one: the packages of its install line are installed (the setup
+  # step installs them), and the default workflow runs every test, none
+  # skipped.
+  local screen clone="$scratch/first-screen" line
+  screen=$(awk '/^## A first change/ {on = 1} on && /^```$/ {n++; next} on && n == 1' CONTRIBUTING.md)
+  echo "$screen"
+  test "$(grep -c . <<<"$screen")" = 3
+  line=$(grep -x 'sudo apt-get update && sudo apt-get install [a-z0-9 +.-]*' <<<"$screen")
+  # shellcheck disable=SC2086 # the install line's packages, one word each
+  dpkg-query -W -f '${Package} ${Status}\n' ${line##*install } | tee "$scratch/first-screen.packages"
+  if grep -v ' installed$' "$scratch/first-screen.packages"; then return 1; fi
+  rm -rf "$clone"
+  mkdir -p "$clone"
+  (cd "$clone" && bash -c "$(grep '^git clone ' <<<"$screen" | sed "s|<repository>|$PWD|")" &&
+    cd deckdealer && bash -c "$(grep -x 'cmake --workflow --preset default' <<<"$screen")") |
+    tee "$scratch/first-screen.log"
+  says "$scratch/first-screen.log" '100% tests passed'
+  if grep -E 'Skipped|Not Run' "$scratch/first-screen.log"; then
+    echo "the first screen's install line leaves a test skipped" >&2
+    return 1
+  fi
+}
 
 step_install() {
+  # A stripped install plays; where there is no objcopy too, which also
+  # leaves the .comment notes. (install.program_and_companions checks
+  # the list of files that an install makes.)
   default_build
   local prefix="$scratch/prefix"
   rm -rf "$prefix"
   cmake --install build --strip --prefix "$prefix"
-  (cd "$prefix" && find . -type f | sort) | tee "$scratch/installed"
-  printf '%s\n' ./bin/deckdealer ./share/doc/deckdealer/CHANGELOG.md \
-    ./share/doc/deckdealer/LICENSE ./share/doc/deckdealer/README.md \
-    ./share/man/man6/deckdealer.6.gz | diff - "$scratch/installed"
   play "$prefix/bin/deckdealer"
-
-  # Without objcopy, --strip still strips, and leaves the .comment notes.
   cmake -S . -B "$scratch/no-objcopy" -DBUILD_TESTING=OFF \
     -DCMAKE_OBJCOPY=CMAKE_OBJCOPY-NOTFOUND
   cmake --build "$scratch/no-objcopy"
@@ -160,15 +229,6 @@ step_old-options() {
   done
 }
 
-step_asan() { cmake --workflow --preset asan; }
-step_clang() { cmake --workflow --preset clang; }
-step_libcxx() {
-  cmake --workflow --preset libcxx
-  ldd build-libcxx/deckdealer | grep -q 'libc++\.so'
-}
-step_multi() { cmake --workflow --preset multi; }
-step_fuzz() { cmake --workflow --preset fuzz; }
-
 step_faketime() {
   default_build
   # A preloaded library that opens files of its own, as reprotest's time
@@ -206,4 +266,48 @@ step_dist() {
   fails "$scratch/dist-no-git.log" env GIT_CEILING_DIRECTORIES="$unpacked" \
     cmake --build "$unpacked/deckdealer-$version/build" --target dist
   says "$scratch/dist-no-git.log" 'is not one (an unpacked tarball is not)'
+}
+
+step_no-emulator() {
+  # A cross build as dpkg's is made, with no toolchain file and so no
+  # emulator: its test programs are built, not run. (The aarch64 preset
+  # runs the same tests under an emulator.)
+  local build="$scratch/no-emulator"
+  rm -rf "$build"
+  cmake -S . -B "$build" -DCMAKE_SYSTEM_NAME=Linux -DCMAKE_SYSTEM_PROCESSOR=aarch64 \
+    -DCMAKE_C_COMPILER=aarch64-linux-gnu-gcc -DCMAKE_CXX_COMPILER=aarch64-linux-gnu-g++ \
+    -DGTEST_SOURCE_DIR=/usr/src/googletest
+  cmake --build "$build"
+}
+
+step_odd-path() {
+  # CPack would find no files to package there; the zip is refused before
+  # it is made.
+  local odd="$scratch/out [1]"
+  cmake -S . -B "$odd" -DBUILD_TESTING=OFF \
+    -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-i686.cmake
+  cmake --build "$odd"
+  fails "$scratch/odd.log" sh -c "cd '$odd' && cpack"
+  says "$scratch/odd.log" 'CPack reads the characters [ ] * ? in its path as a pattern'
+  if ls "$odd"/*.zip 2>/dev/null; then return 1; fi
+}
+
+step_installed-tests() {
+  # The end-to-end and interactive tests run a program given to them: the
+  # one built passes them, and one that writes a card wrong fails them.
+  default_build
+  local wrong="$scratch/wrong-card"
+  # shellcheck disable=SC2016 # "$@" is the wrapper's own
+  printf '#!/bin/sh\n"%s" "$@" | sed -u "s/ Kc / Kd /"\n' "$PWD/build/deckdealer" >"$wrong"
+  chmod +x "$wrong"
+  cmake -S . -B "$scratch/given" -DDECKDEALER_TEST_PROGRAM="$PWD/build/deckdealer" >/dev/null
+  cmake --build "$scratch/given" >/dev/null
+  ctest --test-dir "$scratch/given" -R '^(transcript\.|Interactive)' --no-tests=error
+  cmake "$scratch/given" -DDECKDEALER_TEST_PROGRAM="$wrong" >/dev/null
+  cmake --build "$scratch/given" >/dev/null
+  local suite
+  for suite in '^transcript\.' '^InteractiveTest\.'; do
+    fails "$scratch/wrong-card.log" ctest --test-dir "$scratch/given" -R "$suite" --no-tests=error
+    grep -E 'tests passed, [1-9][0-9]* tests failed' "$scratch/wrong-card.log"
+  done
 }

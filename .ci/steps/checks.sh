@@ -1,9 +1,28 @@
-# Steps: the sources' form, and the facts that stand in more than one
-# place.
+# shellcheck shell=bash
+# Steps: the sources' form, the shell's, and the facts that stand in more
+# than one place. (lib.sh: scratch, version, facts.)
 
 step_format() {
-  # shellcheck disable=SC2086
-  clang-format --dry-run --Werror $sources
+  local sources
+  mapfile -t sources < <(git -c safe.directory='*' ls-files '*.cpp' '*.h')
+  clang-format --dry-run --Werror "${sources[@]}"
+}
+
+step_shellcheck() {
+  # Every shell file of CI and of the packaging: each program, and with
+  # .ci/run the files that it sources, which shellcheck reads as run reads
+  # them, with the values of lib.sh.
+  local programs file status=0
+  mapfile -t programs < <(git -c safe.directory='*' grep -l -E '^#!/(usr/)?bin/(env )?(ba)?sh' -- .ci packaging)
+  for file in .ci/*.sh .ci/steps/*.sh; do
+    if ! grep -qx "source $file" .ci/run; then
+      echo "$file: .ci/run does not source it, so shellcheck does not read it" >&2
+      status=1
+    fi
+  done
+  echo "shellcheck --external-sources --check-sourced ${programs[*]}"
+  shellcheck --external-sources --check-sourced "${programs[@]}" || status=1
+  return "$status"
 }
 
 # agree <what> <file> <value> <file> <value>: the two values are the same,
@@ -31,7 +50,8 @@ releases_of() {
     *.spec)
       rpmspec -q --srpm --qf '[%{CHANGELOGTIME} %{CHANGELOGNAME}\n]' "$1" |
         while read -r time name; do
-          echo "${name##* - }" | sed "s/-[^-]*\$/ $(date -u -d "@$time" +%F)/"
+          release=${name##* - }
+          echo "${release%-*} $(date -u -d "@$time" +%F)"
         done ;;
   esac
 }

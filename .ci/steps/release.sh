@@ -1,4 +1,37 @@
-# Steps: the same bytes, whoever makes them.
+# shellcheck shell=bash
+# Steps: the release, as RELEASING.md makes it, and the same bytes whoever
+# makes it. What it checks of each package is the packaging's own file's
+# (debian.sh, rpm.sh). (lib.sh: scratch, version.)
+
+step_release() {
+  # The release command as RELEASING.md gives it, and what it made.
+  local command out=build-release/out
+  command=$(release_command)
+  echo "$command"
+  logged "$scratch/release.log" bash -c "$command"
+  grep '^release: warning' "$scratch/release.log" || true
+  if [ "$(git -c safe.directory='*' describe --exact-match --tags HEAD 2>/dev/null)" != "v$version" ]; then
+    says "$scratch/release.log" "this commit is not the tag v$version"
+  fi
+  (cd "$out" && ls && sha256sum -c ./*.sha256)
+  local file
+  for file in "$out"/*; do
+    case "$file" in
+      *.sha256) ;;
+      *) test -f "$file.sha256" || { echo "no checksum for $file" >&2; return 1; } ;;
+    esac
+  done
+
+  check_release_debs "$out"
+  check_release_rpms "$out"
+  # The zip's program passes the end-to-end suite under Wine.
+  local unpacked="$scratch/zip"
+  rm -rf "$unpacked"
+  mkdir -p "$unpacked"
+  (cd "$unpacked" && cmake -E tar xf "$OLDPWD/$out/deckdealer-$version-win32.zip")
+  play_windows "$unpacked/deckdealer-$version-win32/deckdealer.exe"
+}
+
 
 # same_release <folder> <folder>: two releases hold the same files, of the
 # same bytes. A .buildinfo records when its build ran and with how many
@@ -58,32 +91,22 @@ step_users() {
   same_release build-release/out "$copy/build-release/out"
 }
 
-step_odd-path() {
-  # CPack would find no files to package there; the zip is refused before
-  # it is made.
-  local odd="$scratch/out [1]"
-  cmake -S . -B "$odd" -DBUILD_TESTING=OFF \
-    -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-i686.cmake
-  cmake --build "$odd"
-  fails "$scratch/odd.log" sh -c "cd '$odd' && cpack"
-  says "$scratch/odd.log" 'CPack reads the characters [ ] * ? in its path as a pattern'
-  if ls "$odd"/*.zip 2>/dev/null; then return 1; fi
-}
-
 step_reprotest() {
   # The release, made twice on a clone, the second time varied in every
   # way but user_group, which needs a second user and a sudo configured
   # for it (the users step varies the user); the number of CPUs goes down
-  # to one. reprotest's own verdict counts the .buildinfo, which differs
-  # from build to build, so the two are compared here.
-  local source store="$scratch/reprotest"
+  # to one. reprotest's verdict is the step's: it compares every file of
+  # the release but the .buildinfo and its checksum, which record when
+  # the Debian build ran and with how many CPUs. (Each pattern ends in the
+  # last letter of .deb, .rpm, .zip or .gz, and .buildinfo's is o.)
+  local source
   source=$(mktemp -d)/deckdealer
   git -c safe.directory='*' clone --quiet . "$source"
-  rm -rf "$store"
-  (cd "$source" && reprotest --min-cpus 1 --vary=+all,-user_group --store-dir "$store" \
-    -c "$(release_command)" . 'build-release/out/*') >"$scratch/reprotest.log" 2>&1 || true
-  tail -n 20 "$scratch/reprotest.log"
+  rm -rf "$scratch/reprotest"
+  local status=0
+  (cd "$source" && reprotest --min-cpus 1 --vary=+all,-user_group \
+    --store-dir "$scratch/reprotest" -c "$(release_command)" . \
+    'build-release/out/*[bmpz] build-release/out/*[bmpz].sha256') || status=$?
   rm -rf "$(dirname "$source")"
-  same_release "$store/control/source-root/build-release/out" \
-    "$store/experiment-1/source-root/build-release/out"
+  return "$status"
 }
