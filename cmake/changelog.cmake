@@ -61,12 +61,18 @@ endfunction()
 #   <prefix>_RELEASES                every release heading's version and
 #                                    date, newest first, as "<version>
 #                                    <date>" items, whatever the dates
+#   <prefix>_UNRELEASED              the number of "- " items above the
+#                                    newest release
 function(deckdealer_read_changelog markdown prefix)
   foreach(field VERSION DATE DAYS ERROR)
     set(${prefix}_${field} "" PARENT_SCOPE)
   endforeach()
   file(READ ${markdown} text)
   string(REPLACE "\r\n" "\n" text "\n${text}")
+  string(REGEX REPLACE "\n## \\[[0-9].*" "" unreleased "${text}")
+  string(REGEX MATCHALL "\n- " items "${unreleased}")
+  list(LENGTH items count)
+  set(${prefix}_UNRELEASED ${count} PARENT_SCOPE)
   string(REGEX MATCHALL "\n## \\[[0-9][^]\n ]*\\] - [^\n]*" headings
     "${text}")
   set(releases "")

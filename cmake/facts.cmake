@@ -7,6 +7,7 @@
 #
 #   version <version>          the project's version
 #   release <version> <date>   a release of CHANGELOG.md, newest first
+#   unreleased <count>         the number of items above the newest release
 #   error <text>               what is wrong with CHANGELOG.md's newest
 #                              release, as configure words it
 #
@@ -24,6 +25,7 @@ set(facts "version ${version}")
 foreach(release IN LISTS changelog_RELEASES)
   string(APPEND facts "\nrelease ${release}")
 endforeach()
+string(APPEND facts "\nunreleased ${changelog_UNRELEASED}")
 if(NOT changelog_ERROR STREQUAL "")
   string(APPEND facts "\nerror ${changelog_ERROR}")
 endif()

@@ -59,7 +59,7 @@ step_first-screen() {
   # this one: the packages of its install line are installed (the setup
   # step installs them), and the default workflow runs every test, none
   # skipped.
-  local screen clone="$scratch/first-screen" line
+  local screen clone="$scratch/first-screen" line repository=$PWD
   screen=$(awk '/^## A first change/ {on = 1} on && /^```$/ {n++; next} on && n == 1' CONTRIBUTING.md)
   echo "$screen"
   test "$(grep -c . <<<"$screen")" = 3
@@ -69,7 +69,7 @@ step_first-screen() {
   if grep -v ' installed$' "$scratch/first-screen.packages"; then return 1; fi
   rm -rf "$clone"
   mkdir -p "$clone"
-  (cd "$clone" && bash -c "$(grep '^git clone ' <<<"$screen" | sed "s|<repository>|$PWD|")" &&
+  (cd "$clone" && bash -c "$(grep '^git clone ' <<<"$screen" | sed "s|<repository>|$repository|")" &&
     cd deckdealer && bash -c "$(grep -x 'cmake --workflow --preset default' <<<"$screen")") |
     tee "$scratch/first-screen.log"
   says "$scratch/first-screen.log" '100% tests passed'

@@ -111,25 +111,30 @@ step_rpm-ways() {
 }
 
 step_rpm-debug() {
-  # The recipe built in each of rpm's debug ways: as Fedora's configuration
-  # sets it up, and as the openSUSE Build Service does. Each makes a
-  # -debuginfo package with the program's symbols under its build ID and a
-  # -debugsource package with its sources, leaves the program stripped with
-  # a link to its symbols, passes its tests, and plays.
-  local way
+  # The recipe built in each of rpm's debug ways, with each distribution's
+  # macros for CMake: as Fedora's configuration sets them up, and as the
+  # openSUSE Build Service does. Each makes a -debuginfo package with the
+  # program's symbols under its build ID and a -debugsource package with
+  # its sources, leaves the program stripped with a link to its symbols,
+  # passes its tests, and plays. The log shows the distribution's CMake
+  # call, with the build type None, and each compiler command with the
+  # distribution's flags.
+  local way flags commands
+  flags=$(rpm --eval '%{build_cxxflags}')
   for way in fedora obs; do
     echo "-- $way"
     rpm_debug "$scratch/rpm-debug-$way" --load ".ci/rpm/debug-$way.macros"
+    grep -E -- '^\+ /usr/bin/cmake .*-DCMAKE_BUILD_TYPE=None' "$scratch/rpm-debug-$way.log"
+    commands=$(grep -E -- ' -c [^ ]*/(deck|driver|platform)/[a-z_]*\.cpp$' "$scratch/rpm-debug-$way.log" || true)
+    echo "$commands" | sed -n 1p
+    if [ "$(echo "$commands" | grep -c .)" -lt 8 ] || echo "$commands" | grep -v -F -- "$flags"; then
+      echo "the $way build's log does not show each compiler command with the flags $flags" >&2
+      return 1
+    fi
   done
-  # The log shows each compiler command, with the distribution's flags.
-  local commands flags
-  flags=$(rpm --eval '%{build_cxxflags}')
-  commands=$(grep -E -- ' -c [^ ]*/(deck|driver|platform)/[a-z_]*\.cpp$' "$scratch/rpm-debug-fedora.log" || true)
-  echo "$commands" | sed -n 1p
-  if [ "$(echo "$commands" | grep -c .)" -lt 8 ] || echo "$commands" | grep -v -F -- "$flags"; then
-    echo "the RPM build log does not show each compiler command with the flags $flags" >&2
-    return 1
-  fi
+  # Fedora's build folder, and openSUSE's.
+  grep -E -- '^\+ /usr/bin/cmake -S \. -B redhat-linux-build ' "$scratch/rpm-debug-fedora.log"
+  grep -x -- '+ cd build' "$scratch/rpm-debug-obs.log"
 }
 
 # rpm_debug <directory> <rpmbuild argument>...: one build with debug
