@@ -58,8 +58,12 @@ step_users() {
   # it owns, made under umask 077: the same bytes. Both are started while
   # this step holds the lock on rpmbuild's directory, with what a release
   # of nobody's, killed there, has left in it: each waits, then succeeds.
-  local copy="$scratch/nobody" top="/tmp/deckdealer-$version-rpmbuild"
-  rm -rf "$copy"
+  # (The clone lies outside this one, whose folders nobody may not be
+  # allowed to enter.)
+  local parent copy top="/tmp/deckdealer-$version-rpmbuild"
+  parent=$(mktemp -d)
+  chmod 755 "$parent"
+  copy=$parent/nobody
   (umask 077 && git -c safe.directory='*' clone --quiet . "$copy")
   chown -R 65534:65534 "$copy"
   setpriv --reuid=65534 --regid=65534 --clear-groups env HOME="$copy" \
@@ -89,6 +93,7 @@ step_users() {
   wait "$root"
   wait "$nobody"
   same_release build-release/out "$copy/build-release/out"
+  rm -rf "$parent"
 }
 
 step_reprotest() {
