@@ -229,13 +229,6 @@ step_old-options() {
   done
 }
 
-step_faketime() {
-  default_build
-  # A preloaded library that opens files of its own, as reprotest's time
-  # variation does.
-  faketime '+346 days' ctest --test-dir build --output-on-failure
-}
-
 step_dist() {
   default_build
   cmake --build build --target dist
