@@ -83,7 +83,7 @@ step_rpm-ways() {
   # the program and its manual page there, the documents where rpm keeps
   # every package's, and its links by build ID where it keeps those. Each
   # program plays.
-  local top="$scratch/rpm-ways" program
+  local top="$scratch/rpm-ways"
   rm -rf "$top"
   mkdir -p "$top"
   logged "$top/ta.log" rpmbuild -ta --nodeps --define "_topdir $top/ta" "$(release_tarball)"
