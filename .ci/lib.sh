@@ -44,6 +44,17 @@ play() {
   echo "played one dialogue with $program: as its transcript"
 }
 
+# unpacked_zip <zip>: the Windows zip unpacked in $scratch/zip; prints
+# the path of the one folder that it holds.
+unpacked_zip() {
+  local unpacked="$scratch/zip" zip
+  zip=$(realpath "$1")
+  rm -rf "$unpacked"
+  mkdir -p "$unpacked"
+  (cd "$unpacked" && cmake -E tar xf "$zip") >&2
+  echo "$unpacked/$(basename "$1" .zip)"
+}
+
 # play_windows <deckdealer.exe>: the end-to-end suite of the windows
 # preset, under Wine as the preset sets it up, on the program given. The
 # preset's build is configured for it, and then as it was.

@@ -30,24 +30,22 @@ preset_windows() {
   esac
 
   (cd build-windows && cpack)
-  local zip unpacked="$scratch/zip"
+  local zip folder
   zip=deckdealer-$version-win32
-  rm -rf "$unpacked"
-  mkdir -p "$unpacked"
-  (cd "$unpacked" && cmake -E tar xf "$OLDPWD/build-windows/$zip.zip")
-  (cd "$unpacked" && find . -type f | sort)
+  folder=$(unpacked_zip "build-windows/$zip.zip")
+  (cd "$folder/.." && find . -type f | sort)
   # Every document of the folder with Windows' line ends, and every file
   # that its README names in the folder.
   local document name
   for document in LICENSE CHANGELOG.md CONTRIBUTING.md; do
-    sed 's/$/\r/' "$document" | cmp - "$unpacked/$zip/${document%.md}.txt"
+    sed 's/$/\r/' "$document" | cmp - "$folder/${document%.md}.txt"
   done
   # shellcheck disable=SC2016 # the backquotes are the README's own
   for name in $(grep -oE '\b(LICENSE|README|CHANGELOG|CONTRIBUTING)\.(md|txt)\b|`LICENSE`' \
-    "$unpacked/$zip/README.txt" | tr -d '`' | sort -u); do
-    test -f "$unpacked/$zip/$name" || { echo "README.txt names $name" >&2; return 1; }
+    "$folder/README.txt" | tr -d '`' | sort -u); do
+    test -f "$folder/$name" || { echo "README.txt names $name" >&2; return 1; }
   done
-  play_windows "$unpacked/$zip/deckdealer.exe"
+  play_windows "$folder/deckdealer.exe"
 
   cp "build-windows/$zip.zip" "$scratch/umask-022.zip"
   (cd build-windows && umask 077 && cpack)

@@ -25,11 +25,7 @@ step_release() {
   check_release_debs "$out"
   check_release_rpms "$out"
   # The zip's program passes the end-to-end suite under Wine.
-  local unpacked="$scratch/zip"
-  rm -rf "$unpacked"
-  mkdir -p "$unpacked"
-  (cd "$unpacked" && cmake -E tar xf "$OLDPWD/$out/deckdealer-$version-win32.zip")
-  play_windows "$unpacked/deckdealer-$version-win32/deckdealer.exe"
+  play_windows "$(unpacked_zip "$out/deckdealer-$version-win32.zip")/deckdealer.exe"
 }
 
 
