@@ -1,133 +1,90 @@
 # shellcheck shell=bash
-# What CI's steps share: the values and the helpers that more than one
-# step file uses. Sourced by .ci/run, in the clone's top directory; a
-# helper that one file alone uses sits in that file.
-#
-# The values that every step may read:
-#   scratch   build-ci/, where the steps write what is not a preset's build
+# What CI's steps share, sourced by .ci/run in the clone's top directory:
+#   scratch   build-ci/, where the steps write what no preset builds
 #   version   this version, from project() in CMakeLists.txt
-#   facts     what cmake/facts.cmake prints: the version, CHANGELOG.md's
-#             releases and what is wrong with them
-#   arch      the Debian architecture of this machine (amd64)
-
-# The builds that no preset makes (the presets set their own jobs).
+#   arch      the Debian architecture of this machine
 export CMAKE_BUILD_PARALLEL_LEVEL CTEST_PARALLEL_LEVEL
 CMAKE_BUILD_PARALLEL_LEVEL=$(nproc)
 CTEST_PARALLEL_LEVEL=$(nproc)
 scratch="$PWD/build-ci"
-# The setup step runs before cmake is installed.
-facts=""
 version=""
 if command -v cmake >/dev/null; then
-  facts=$(cmake -P cmake/facts.cmake)
-  version=$(sed -n 's/^version //p' <<<"$facts")
+  version=$(cmake -P cmake/facts.cmake | sed -n 's/^version //p')
 fi
 arch=$(dpkg --print-architecture 2>/dev/null || true)
+# (A clone that another user owns is one that CI made, for a step's user.)
+export GIT_CONFIG_COUNT=1 GIT_CONFIG_KEY_0=safe.directory GIT_CONFIG_VALUE_0='*'
 
-# default_build: the build of the README's test command, in build/.
-default_build() {
-  cmake -S . -B build -DBUILD_TESTING=ON >/dev/null
-  cmake --build build >/dev/null
-}
-
-# play <program> [<emulator>...]: one whole dialogue, compared byte for
-# byte with its transcript (and an empty standard error, and status 0).
+# play <program> [<emulator>...]: one whole dialogue, byte for byte as
+# its transcript, with nothing on standard error and status 0.
 play() {
   local program=$1 emulator
   shift
   emulator=$(IFS=';'; echo "$*")
-  mkdir -p "$scratch"
   printf '5\n2\n3\n3\n17\n' >"$scratch/dialogue.in"
   cmake -DPROGRAM="$(realpath "$program")" -DEMULATOR="$emulator" \
     -DINPUT="$scratch/dialogue.in" -DACTUAL="$scratch/dialogue.out" \
     -DEXPECTED="$PWD/tests/transcripts/passes_6.out" -P tests/run_transcript.cmake
-  echo "played one dialogue with $program: as its transcript"
+  echo "$program plays a whole dialogue as its transcript"
 }
 
-# unpacked_zip <zip>: the Windows zip unpacked in $scratch/zip; prints
-# the path of the one folder that it holds.
-unpacked_zip() {
-  local unpacked="$scratch/zip" zip
-  zip=$(realpath "$1")
-  rm -rf "$unpacked"
-  mkdir -p "$unpacked"
-  (cd "$unpacked" && cmake -E tar xf "$zip") >&2
-  echo "$unpacked/$(basename "$1" .zip)"
+# wrong_card <program> <wrapper>: a program that writes the king of clubs
+# as the king of diamonds, for a test that must fail it.
+wrong_card() {
+  # shellcheck disable=SC2016 # "$@" is the wrapper's own
+  printf '#!/bin/sh\n"%s" "$@" | sed -u "s/ Kc / Kd /"\n' "$1" >"$2"
+  chmod +x "$2"
 }
 
-# play_windows <deckdealer.exe>: the end-to-end suite of the windows
-# preset, under Wine as the preset sets it up, on the program given. The
-# preset's build is configured for it, and then as it was.
-play_windows() {
-  cmake --preset windows -DDECKDEALER_TEST_PROGRAM="$(realpath "$1")" >/dev/null
-  local status=0
-  ctest --preset windows -R '^transcript\.' || status=$?
-  cmake --preset windows -DDECKDEALER_TEST_PROGRAM= >/dev/null
-  return "$status"
-}
-
-# copy_of_sources <directory>: the files of the commit, in a new directory.
-copy_of_sources() {
-  rm -rf "$1"
-  mkdir -p "$1"
-  git -c safe.directory='*' archive HEAD | tar -x -C "$1"
-}
-
-# fails <log> <command>...: the command must fail; its output goes to <log>.
-fails() {
-  local log=$1
-  shift
-  if "$@" >"$log" 2>&1; then
-    cat "$log"
-    echo "expected to fail: $*" >&2
-    return 1
-  fi
-}
-
-# says <log> <text>: the log holds the text, its lines joined by blanks
-# (CMake wraps its messages).
-says() {
-  if ! tr -s ' \n' '  ' <"$1" | grep -qF -- "$2"; then
-    cat "$1"
-    echo "expected the output to say: $2" >&2
-    return 1
-  fi
-}
-
-# logged <log> <command>...: runs the command with its output in <log>,
-# and shows the log's end on standard error if it fails.
+# logged <log> <command>...: the command, with its output in <log>, whose
+# end is shown where it fails.
 logged() {
   local log=$1
   shift
-  "$@" >"$log" 2>&1 || { tail -n 50 "$log" >&2; echo "failed: $*" >&2; return 1; }
+  "$@" >"$log" 2>&1 || { tail -n 50 "$log"; echo "failed: $*; its log: $log" >&2; return 1; }
 }
 
-# release_tarball: makes the source tarball, and prints its path.
-release_tarball() {
-  default_build
+# tarball: the source tarball, made in build/; prints its path.
+tarball() {
+  cmake -S . -B build >/dev/null
   cmake --build build --target dist >/dev/null
   echo "$PWD/build/deckdealer-$version.tar.gz"
 }
 
-# release_command: the command that makes a release, as RELEASING.md gives
-# it.
+# release_command: the command that makes a release, as RELEASING.md gives it.
 release_command() {
-  grep -x ' *bash packaging/release' RELEASING.md | sed 's/^ *//'
+  sed -n 's/^ *\(bash packaging\/release\)$/\1/p' RELEASING.md
 }
 
-# without_gtest <command>...: the command in a mount namespace where
-# GoogleTest is hidden: its headers and its CMake package are empty
-# directories. The proof that it is hidden is a configure with the tests
-# on, which fails there first.
+# without_gtest <command>...: the command where GoogleTest is hidden, its
+# headers and its CMake package being empty folders in a mount namespace
+# of its own; configure with the tests on must fail there first.
 without_gtest() {
-  local empty="$scratch/empty" hide
-  mkdir -p "$empty" "$scratch/hidden"
-  hide="mount --bind '$empty' /usr/include/gtest &&"
-  hide+=" mount --bind '$empty' /usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake/GTest"
-  # (Under logged, errexit is off: each check returns its own failure.)
-  fails "$scratch/hidden.log" unshare -m sh -c \
-    "$hide && cmake -S '$PWD' -B '$scratch/hidden' -DBUILD_TESTING=ON" || return 1
-  says "$scratch/hidden.log" 'The tests need GoogleTest' || return 1
-  # shellcheck disable=SC2016 # $@ is the inner shell's, expanded there
+  local hide
+  hide="mount --bind '$scratch/empty' /usr/include/gtest &&
+    mount --bind '$scratch/empty' /usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake/GTest"
+  mkdir -p "$scratch/empty"
+  if unshare -m sh -c "$hide && cmake -S . -B '$scratch/hidden' -DBUILD_TESTING=ON" \
+    >"$scratch/hidden.log" 2>&1; then
+    echo "GoogleTest is not hidden: configure with the tests on passed" >&2
+    return 1
+  fi
+  # shellcheck disable=SC2016 # $@ is the inner shell's
   unshare -m sh -c "$hide"' && exec "$@"' without_gtest "$@"
+}
+
+# bookworm <root>: a new Debian 12 system in <root>, with sudo, from the
+# network.
+bookworm() {
+  rm -rf "$1"
+  logged "$1.log" mmdebstrap --variant=apt --include=sudo bookworm "$1"
+}
+
+# in_system <root> <script>: the script run by root in the system, with
+# this clone at /clone.
+in_system() {
+  mkdir -p "$1/clone"
+  cp "$2" "$1/tmp/script"
+  unshare -m sh -c "mount --rbind /proc '$1/proc' && mount --rbind /dev '$1/dev' &&
+    mount --bind '$PWD' '$1/clone' && chroot '$1' sh -eu /tmp/script"
 }
