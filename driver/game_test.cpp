@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstring>
@@ -44,15 +45,21 @@ enum class Stream {
   letters,
   readOnly,
   unflushable,
-  unreadable
+  unreadable,
+  failsWithoutError
 };
+
+// What the report says of a stream: nothing, a failure with no reason, or
+// the reason of an error.
+constexpr int noReport = -1;
+constexpr int noReason = 0;
 
 struct Run {
   const char* name;
   Stream input;
   Stream output;
-  bool outputFails;
-  bool inputFails;
+  int outputReport;
+  int inputReport;
 };
 
 void PrintTo(const Run& run, std::ostream* out) { *out << run.name; }
@@ -74,8 +81,16 @@ class FinishRunTest : public StdioFilesTest,
         return unflushableFile();
       case Stream::unreadable:
         return unreadableFile();
+#ifdef __GLIBC__
+      case Stream::failsWithoutError:
+        return failingFile({noReason});
+#else
+      case Stream::failsWithoutError:
+        break;
+#endif
     }
-    return nullptr;
+    ADD_FAILURE() << "no such stream here";
+    return fileHolding("");
   }
 };
 
@@ -89,18 +104,26 @@ TEST_P(FinishRunTest, ReportsEachFailedStreamOutputFirstAndExitsWithOne) {
   int status = -1;
   {
     const platform::Console console(input, output);
+    errno = EACCES;  // left over, as from a call before the run
     playGame();
     status = finishRun(console);
   }
   std::cerr.rdbuf(savedErrors);
 
-  const std::string reason = std::strerror(EBADF);
   std::string expected;
-  if (GetParam().outputFails) {
-    expected += "deckdealer: cannot write standard output: " + reason + "\n";
-  }
-  if (GetParam().inputFails) {
-    expected += "deckdealer: cannot read standard input: " + reason + "\n";
+  const struct {
+    int report;
+    const char* what;
+  } streams[] = {{GetParam().outputReport, "write standard output"},
+                 {GetParam().inputReport, "read standard input"}};
+  for (const auto& stream : streams) {
+    if (stream.report != noReport) {
+      expected += std::string("deckdealer: cannot ") + stream.what;
+      if (stream.report != noReason) {
+        expected += std::string(": ") + std::strerror(stream.report);
+      }
+      expected += "\n";
+    }
   }
   EXPECT_EQ(diagnostics.str(), expected);
   EXPECT_EQ(status, expected.empty() ? 0 : 1);
@@ -129,17 +152,34 @@ TEST_F(PendingOutputTest, IsWrittenOutAtTheEndAndItsFailureReported) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryKindOfConsole, FinishRunTest,
-    ::testing::Values(
-        Run{"whole_dialogue", Stream::answers, Stream::empty, false, false},
-        Run{"input_ends_at_once", Stream::empty, Stream::empty, false, false},
-        Run{"letters", Stream::letters, Stream::empty, false, false},
-        Run{"output_not_writable", Stream::answers, Stream::readOnly, true,
-            false},
-        Run{"final_flush_fails", Stream::answers, Stream::unflushable, true,
-            false},
-        Run{"input_not_readable", Stream::unreadable, Stream::empty, false,
-            true},
-        Run{"neither_works", Stream::unreadable, Stream::readOnly, true, true}),
+    ::testing::Values(Run{"whole_dialogue", Stream::answers, Stream::empty,
+                          noReport, noReport},
+                      Run{"input_ends_at_once", Stream::empty, Stream::empty,
+                          noReport, noReport},
+                      Run{"letters", Stream::letters, Stream::empty, noReport,
+                          noReport},
+                      Run{"output_not_writable", Stream::answers,
+                          Stream::readOnly, EBADF, noReport},
+                      Run{"output_not_flushable", Stream::answers,
+                          Stream::unflushable, EBADF, noReport},
+                      Run{"input_not_readable", Stream::unreadable,
+                          Stream::empty, noReport, EBADF},
+                      Run{"neither_works", Stream::unreadable, Stream::readOnly,
+                          EBADF, EBADF}),
     [](const ::testing::TestParamInfo<Run>& info) { return info.param.name; });
+
+#ifdef __GLIBC__
+// No reason where the library gave no error, whatever errno held before.
+// (Once a write fails, std::cout writes no more, so a run's output fails
+// once: StdioBufferTest shows that the first of two failures is kept.)
+INSTANTIATE_TEST_SUITE_P(
+    StreamsThatFailInOtherWays, FinishRunTest,
+    ::testing::Values(Run{"output_fails_without_error", Stream::answers,
+                          Stream::failsWithoutError, noReason, noReport},
+                      Run{"input_fails_without_error",
+                          Stream::failsWithoutError, Stream::empty, noReport,
+                          noReason}),
+    [](const ::testing::TestParamInfo<Run>& info) { return info.param.name; });
+#endif
 
 }  // namespace

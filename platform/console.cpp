@@ -89,46 +89,7 @@ StdioBuffer::int_type StdioBuffer::underflow() {
   return c;
 }
 
-StdioBuffer::int_type StdioBuffer::uflow() {
-  lastTaken_ = take();
-  return lastTaken_;
-}
-
-// A block read, as istream::read asks for, taken a character at a time
-// as every other read is, with the last character taken kept for unget; a
-// read that takes nothing leaves unget nothing.
-std::streamsize StdioBuffer::xsgetn(char* text, std::streamsize count) {
-  lastTaken_ = traits_type::eof();
-  std::streamsize taken = 0;
-  while (taken < count) {
-    const int_type c = take();
-    if (traits_type::eq_int_type(c, traits_type::eof())) {
-      break;
-    }
-    text[taken] = traits_type::to_char_type(c);
-    ++taken;
-    lastTaken_ = c;
-  }
-  return taken;
-}
-
-// unget (c is EOF) puts back the character taken last, putback(c) puts
-// back c; a failed ungetc is no I/O error. After a peek, whose character
-// underflow has put back already, this is a second ungetc with no read in
-// between (take, take, ungetc 'b', ungetc 'a'), as libstdc++'s own
-// stdio-synced buffer makes too. C promises only one, and Microsoft's
-// documentation calls a second unpredictable; glibc and Wine's msvcrt,
-// where the tests run, take both and give them back in order.
-StdioBuffer::int_type StdioBuffer::pbackfail(int_type c) {
-  const int_type back =
-      traits_type::eq_int_type(c, traits_type::eof()) ? lastTaken_ : c;
-  lastTaken_ = traits_type::eof();
-  if (traits_type::eq_int_type(back, traits_type::eof()) ||
-      std::ungetc(back, file_) == EOF) {
-    return traits_type::eof();
-  }
-  return back;
-}
+StdioBuffer::int_type StdioBuffer::uflow() { return take(); }
 
 StdioBuffer::int_type StdioBuffer::take() {
   clearErrors();

@@ -11,17 +11,17 @@
 // the very call that failed.
 namespace platform {
 
-// A stream buffer over a stdio stream that keeps no buffer of its own:
-// every write goes straight to the stdio stream, every read takes from it
-// what the stream asks for (one character, or a block with read), and a
-// character put back (unget, putback) goes back into it with ungetc. It
-// behaves as the standard library's own console buffers do (libstdc++'s
-// stdio_sync_filebuf, which std::cin uses by default): the bytes and the
-// moments they are written stay the same, and so does what each read,
-// peek, unget and putback gives, at the end of input too. unget puts back
-// the character taken last, by get, read or >>, once; a peek only looks.
-// Each call to the C library clears errno first (on Windows _doserrno as
-// well), which is all that is added to its cost.
+// A stream buffer over a stdio stream that keeps no buffer of its own, for
+// the game's reads and writes: every write goes straight to the stdio
+// stream, and a read takes one character from it (a peek, as >> makes
+// before it takes a character, puts its character straight back). So the
+// bytes and the moments they are written, and what each answer reads and
+// leaves unread, are those of the standard library's own console buffers
+// (libstdc++'s stdio_sync_filebuf, which std::cin uses by default), at the
+// end of input too. It serves the formatted reads and the writes that the
+// game makes; it puts back no character for unget or putback. Each call to
+// the C library clears errno first (on Windows _doserrno as well), which
+// is all that is added to its cost.
 //
 // A write to a pipe whose reader has gone away fails with EPIPE, on
 // Windows too, where the C runtime itself reports EINVAL.
@@ -42,8 +42,6 @@ class StdioBuffer : public std::streambuf {
   int sync() override;
   int_type underflow() override;
   int_type uflow() override;
-  std::streamsize xsgetn(char* text, std::streamsize count) override;
-  int_type pbackfail(int_type c) override;
 
  private:
   int_type take();
@@ -52,9 +50,6 @@ class StdioBuffer : public std::streambuf {
   std::FILE* file_;
   bool failed_ = false;
   int error_ = 0;
-  // The character that uflow or xsgetn took last, as long as unget may put
-  // it back.
-  int_type lastTaken_ = traits_type::eof();
 };
 
 // While it lives, std::cin reads `input` and std::cout writes `output`

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstring>
 #include <iostream>
 #include <istream>
 #include <ostream>
@@ -37,155 +38,115 @@ TEST_F(StdioBufferTest, WritesGoStraightToTheFile) {
   EXPECT_FALSE(buffer.failed());
 }
 
-// Nothing is read ahead: what an answer leaves unread is still in the
-// stdio stream.
-TEST_F(StdioBufferTest, ReadsNoFurtherThanTheAnswer) {
-  std::FILE* file = fileHolding("12 3\n");
-  platform::StdioBuffer buffer(file);
-  std::istream in(&buffer);
-  int answer = 0;
-  in >> answer;
-  EXPECT_EQ(answer, 12);
-  EXPECT_EQ(std::getc(file), ' ');
-}
+// How a failed call is kept: each way a write or a read reaches the file,
+// on a file that fails it, and the error that the call left.
+struct FailingCall {
+  const char* name;
+  std::FILE* (StdioFilesTest::*file)();
+  void (*call)(std::iostream&);
+};
 
-TEST_F(StdioBufferTest, TheEndOfInputIsNoFailure) {
-  platform::StdioBuffer buffer(fileHolding("7"));
-  std::istream in(&buffer);
-  int answer = 0;
-  in >> answer >> answer;
-  EXPECT_EQ(answer, 7);
-  EXPECT_TRUE(in.eof());
-  EXPECT_FALSE(buffer.failed());
-  EXPECT_EQ(buffer.error(), 0);
-}
+void PrintTo(const FailingCall& row, std::ostream* out) { *out << row.name; }
 
-TEST_F(StdioBufferTest, AFailedWriteIsKeptWithItsErrorThroughLaterSuccess) {
-  platform::StdioBuffer buffer(readOnlyFile());
-  std::ostream out(&buffer);
-  out << "How many players? ";
-  EXPECT_FALSE(out);
+class FailedCallTest : public StdioFilesTest,
+                       public ::testing::WithParamInterface<FailingCall> {};
+
+TEST_P(FailedCallTest, IsKeptWithItsErrorThroughLaterSuccess) {
+  platform::StdioBuffer buffer((this->*GetParam().file)());
+  std::iostream stream(&buffer);
+  GetParam().call(stream);
+  EXPECT_FALSE(stream);
+  EXPECT_TRUE(buffer.failed());
+  EXPECT_EQ(buffer.error(), EBADF);
   errno = 0;
+  stream.clear();
+  stream.flush();  // nothing is pending, so this flush succeeds
+  EXPECT_TRUE(stream);
+  EXPECT_TRUE(buffer.failed());
+  EXPECT_EQ(buffer.error(), EBADF);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachWay, FailedCallTest,
+    ::testing::Values(
+        FailingCall{"text_written", &StdioFilesTest::readOnlyFile,
+                    [](std::iostream& s) { s << "How many players? "; }},
+        // std::endl and put write one character, another way to the file.
+        FailingCall{"character_written", &StdioFilesTest::readOnlyFile,
+                    [](std::iostream& s) { s.put('\n'); }},
+        FailingCall{"flush", &StdioFilesTest::unflushableFile,
+                    [](std::iostream& s) {
+                      s << "Dealing finished.\n";  // held in the stdio buffer
+                      s.flush();
+                    }},
+        FailingCall{"number_read", &StdioFilesTest::unreadableFile,
+                    [](std::iostream& s) {
+                      int answer = 0;
+                      s >> answer;
+                    }}),
+    [](const ::testing::TestParamInfo<FailingCall>& info) {
+      return std::string(info.param.name);
+    });
+
+#ifdef __GLIBC__
+// The error kept is the first failure's own, whatever came before or after
+// it; where the library gives none, there is none.
+TEST_F(StdioBufferTest, KeepsTheFirstOfTwoFailuresWithItsOwnError) {
+  platform::StdioBuffer buffer(failingFile({EIO, ENOSPC}));
+  std::ostream out(&buffer);
+  out << "How many players? " << std::flush;
   out.clear();
-  out.flush();  // nothing is pending, so this flush succeeds
-  EXPECT_TRUE(out);
+  out << "Deal how many cards to each player? " << std::flush;
   EXPECT_TRUE(buffer.failed());
-  EXPECT_EQ(buffer.error(), EBADF);
+  EXPECT_EQ(buffer.error(), EIO) << std::strerror(buffer.error());
 }
 
-// std::endl and put write one character, which takes another way to the
-// file than a text does.
-TEST_F(StdioBufferTest, AFailedWriteOfOneCharacterIsKeptWithItsError) {
-  platform::StdioBuffer buffer(readOnlyFile());
-  std::ostream out(&buffer);
-  out.put('\n');
-  EXPECT_FALSE(out);
-  EXPECT_TRUE(buffer.failed());
-  EXPECT_EQ(buffer.error(), EBADF);
-}
-
-TEST_F(StdioBufferTest, AFailedFlushIsKeptWithItsError) {
-  platform::StdioBuffer buffer(unflushableFile());
-  std::ostream out(&buffer);
-  out << "Dealing finished.\n";  // held in the stdio stream's buffer
-  out.flush();
-  EXPECT_FALSE(out);
-  EXPECT_TRUE(buffer.failed());
-  EXPECT_EQ(buffer.error(), EBADF);
-}
-
-TEST_F(StdioBufferTest, AFailedReadIsKeptWithItsError) {
-  platform::StdioBuffer buffer(unreadableFile());
-  std::istream in(&buffer);
-  int answer = 0;
-  in >> answer;
-  EXPECT_FALSE(in);
-  EXPECT_TRUE(buffer.failed());
-  EXPECT_EQ(buffer.error(), EBADF);
-}
-
-// A character read can go back, with unget or putback, as through the
-// standard library's console buffer, and back into the stdio stream, so
-// that the next read (here a whole number) starts with it.
-TEST_F(StdioBufferTest, UngetPutsBackTheCharacterReadLast) {
-  std::FILE* file = fileHolding("12 3\n");
-  platform::StdioBuffer buffer(file);
-  std::istream in(&buffer);
-  EXPECT_EQ(in.get(), '1');
-  EXPECT_TRUE(in.unget());
-  int answer = 0;
-  EXPECT_TRUE(in >> answer);
-  EXPECT_EQ(answer, 12);
-  EXPECT_EQ(std::getc(file), ' ');
-}
-
-TEST_F(StdioBufferTest, PutbackPutsBackTheCharacterGiven) {
+TEST_F(StdioBufferTest, AFailureWithoutAnErrorKeepsNone) {
   const struct {
-    char given;
-    int answer;
-  } cases[] = {{'1', 12}, {'4', 42}};
-  for (const auto& row : cases) {
-    platform::StdioBuffer buffer(fileHolding("12 3\n"));
-    std::istream in(&buffer);
-    EXPECT_EQ(in.get(), '1');
-    EXPECT_TRUE(in.putback(row.given)) << row.given;
-    int answer = 0;
-    EXPECT_TRUE(in >> answer) << row.given;
-    EXPECT_EQ(answer, row.answer);
+    const char* name;
+    void (*call)(std::iostream&);
+  } calls[] = {
+      {"write",
+       [](std::iostream& s) { s << "Shuffling now...\n"
+                                << std::flush; }},
+      {"read", [](std::iostream& s) {
+         int answer = 0;
+         s >> answer;
+       }}};
+  for (const auto& row : calls) {
+    platform::StdioBuffer buffer(failingFile({0}));
+    std::iostream stream(&buffer);
+    errno = EACCES;  // left over from an earlier call
+    row.call(stream);
+    EXPECT_TRUE(buffer.failed()) << row.name;
+    EXPECT_EQ(buffer.error(), 0)
+        << row.name << ": " << std::strerror(buffer.error());
   }
 }
+#endif
 
-TEST_F(StdioBufferTest, UngetFailsWhenNothingWasRead) {
-  std::FILE* file = fileHolding("7\n");
-  platform::StdioBuffer buffer(file);
-  std::istream in(&buffer);
-  EXPECT_FALSE(in.unget());
-  EXPECT_FALSE(buffer.failed());  // no read or write of the file failed
-  EXPECT_EQ(std::getc(file), '7');
-}
-
-// Reading and putting back, step by step, as through the standard
-// library's stdio-synced console buffer. Each case plays its steps on an
-// istream over the buffer and writes down what each gives:
-//   get, peek      the character (or EOF), then the stream's state
-//   read:<n>       the text read, quoted, then the state
-//   number         the number that >> read, then the state
-//   unget, putback:<c>, clear
-//                  the state alone (a failed unget or putback: bad)
-// and what is left unread in the stdio stream at the end.
+// Reading whole numbers, as the game reads its answers: what each read
+// gives and leaves in the stream's state, and what stays unread in the
+// stdio stream at the end. Each read is "<number> <state>".
 struct ReadingCase {
   const char* name;
   const char* input;
-  const char* steps;
+  int reads;
   const char* results;
   const char* unread;
 };
 
 const ReadingCase kReadingCases[] = {
-    {"UngetAfterGet", "ab", "get unget", "a good, good", "ab"},
-    {"SecondUngetFails", "ab", "get unget unget", "a good, good, bad", "ab"},
-    {"PeekLeavesUngetTheCharacterTaken", "ab", "get peek unget",
-     "a good, b good, good", "ab"},
-    {"PutbackOfAnotherCharacter", "12 3", "get putback:4 number",
-     "1 good, good, 42 good", " 3"},
-    {"UngetAfterPutbackFails", "ab", "get putback:a unget", "a good, good, bad",
-     "ab"},
-    {"UngetWithNothingTaken", "7", "unget", "bad", "7"},
-    {"UngetAfterRead", "abc", "read:2 unget", "\"ab\" good, good", "bc"},
-    {"UngetAfterReadPastTheEnd", "ab", "read:5 clear unget",
-     "\"ab\" eof fail, good, good", "b"},
-    {"UngetAfterReadOfNothing", "ab", "get read:0 unget",
-     "a good, \"\" good, bad", "b"},
-    {"UngetAfterGetAtTheEnd", "a", "get get clear unget",
-     "a good, EOF eof fail, good, bad", ""},
-    {"PeekAtTheEnd", "", "peek unget", "EOF eof, bad", ""},
-    {"UngetAfterNumber", "12 3", "number unget", "12 good, good", "2 3"},
-    {"UngetAfterNumberAtTheEnd", "7", "number clear unget", "7 eof, good, good",
-     "7"},
+    {"AnswerLeavesTheRestOfTheLine", "12 3\n", 1, "12 good", " 3\n"},
+    {"TwoAnswersOnOneLine", "12 3\n", 2, "12 good, 3 good", "\n"},
+    {"EmptyLinesAreSkipped", "\n\n5\n", 1, "5 good", "\n"},
+    {"SignAndLeadingZero", "+010 -3", 2, "10 good, -3 eof", ""},
+    {"TheEndOfInputAfterAnAnswer", "7", 2, "7 eof, 0 eof fail", ""},
+    {"LettersAreLeftUnread", "4x\n", 2, "4 good, 0 fail", "x\n"},
+    {"OutOfRange", "99999999999 1", 1, "2147483647 fail", " 1"},
 };
 
-// The stream's state bits, by name; an unget or putback that fails sets
-// badbit alone.
+// The stream's state bits, by name.
 std::string stateOf(const std::istream& in) {
   const std::ios_base::iostate state = in.rdstate();
   if (state == std::ios_base::goodbit) return "good";
@@ -198,42 +159,15 @@ std::string stateOf(const std::istream& in) {
 
 void PrintTo(const ReadingCase& row, std::ostream* out) { *out << row.name; }
 
-std::string shown(std::istream::int_type c) {
-  return c == std::istream::traits_type::eof()
-             ? "EOF"
-             : std::string(1, std::istream::traits_type::to_char_type(c));
-}
-
-// What each of `steps` gave, read through `buffer`.
-std::string play(std::streambuf& buffer, const std::string& steps) {
+// What `reads` reads of a number through `buffer` gave.
+std::string readNumbers(std::streambuf& buffer, int reads) {
   std::istream in(&buffer);
-  std::istringstream words(steps);
   std::string results;
-  for (std::string step; words >> step;) {
-    std::string result;
-    if (step == "get") {
-      result = shown(in.get()) + " ";
-    } else if (step == "peek") {
-      result = shown(in.peek()) + " ";
-    } else if (step == "unget") {
-      in.unget();
-    } else if (step.rfind("putback:", 0) == 0) {
-      in.putback(step.back());
-    } else if (step.rfind("read:", 0) == 0) {
-      std::string text(std::stoul(step.substr(5)), '\0');
-      in.read(&text[0], static_cast<std::streamsize>(text.size()));
-      text.resize(static_cast<std::size_t>(in.gcount()));
-      result = "\"" + text + "\" ";
-    } else if (step == "number") {
-      int number = 0;
-      in >> number;
-      result = std::to_string(number) + " ";
-    } else if (step == "clear") {
-      in.clear();
-    } else {
-      ADD_FAILURE() << "no such step: " << step;
-    }
-    results += (results.empty() ? "" : ", ") + result + stateOf(in);
+  for (int i = 0; i < reads; ++i) {
+    int number = 0;
+    in >> number;
+    results += (results.empty() ? "" : ", ") + std::to_string(number) + " " +
+               stateOf(in);
   }
   return results;
 }
@@ -254,7 +188,7 @@ TEST_P(StdioBufferReadingTest, GivesWhatTheStandardConsoleBufferGives) {
   const ReadingCase& row = GetParam();
   std::FILE* file = fileHolding(row.input);
   platform::StdioBuffer buffer(file);
-  EXPECT_EQ(play(buffer, row.steps), row.results);
+  EXPECT_EQ(readNumbers(buffer, row.reads), row.results);
   EXPECT_EQ(unreadIn(file), row.unread);
   EXPECT_FALSE(buffer.failed());
 }
@@ -265,12 +199,12 @@ TEST_P(StdioBufferReadingTest, TheStandardConsoleBufferGivesTheSame) {
   const ReadingCase& row = GetParam();
   std::FILE* file = fileHolding(row.input);
   __gnu_cxx::stdio_sync_filebuf<char> buffer(file);
-  EXPECT_EQ(play(buffer, row.steps), row.results);
+  EXPECT_EQ(readNumbers(buffer, row.reads), row.results);
   EXPECT_EQ(unreadIn(file), row.unread);
 }
 #endif
 
-INSTANTIATE_TEST_SUITE_P(Sequences, StdioBufferReadingTest,
+INSTANTIATE_TEST_SUITE_P(Answers, StdioBufferReadingTest,
                          ::testing::ValuesIn(kReadingCases),
                          [](const ::testing::TestParamInfo<ReadingCase>& info) {
                            return std::string(info.param.name);
@@ -312,7 +246,8 @@ TEST_F(PlatformConsoleTest, PutsTheStandardStreamsOnTheFilesWhileItLives) {
     int answer = 0;
     std::cin >> answer;  // flushes the question first
     EXPECT_EQ(answer, 3);
-    EXPECT_EQ(contentOf(output), "How many players? ");
+    // In the file, not only in the stream's buffer, before the read.
+    EXPECT_EQ(onDisk(output), "How many players? ");
   }
   EXPECT_EQ(std::cin.rdbuf(), savedInput);
   EXPECT_EQ(std::cout.rdbuf(), savedOutput);

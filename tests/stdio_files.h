@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,14 @@
 #include <io.h>
 #else
 #include <unistd.h>
+#endif
+
+#ifdef __GLIBC__
+#include <stdio.h>  // fopencookie
+
+#include <cerrno>
+#include <deque>
+#include <memory>
 #endif
 
 // Real stdio streams for tests of the console, on files in the build's
@@ -31,12 +40,16 @@ class StdioFilesTest : public ::testing::Test {
   // A file that holds `content`, open for reading and writing from its
   // start.
   std::FILE* fileHolding(const std::string& content) {
-    std::FILE* file = keep(openPath(nextPath(), "w+b"));
+    const std::string path = nextPath();
+    std::FILE* file = keep(openPath(path, "w+b"));
+    paths_[file] = path;
     EXPECT_NE(std::fputs(content.c_str(), file), EOF);
     std::rewind(file);
     return file;
   }
 
+  // (Public, so that a table of cases can name the kind of file it needs.)
+ public:
   // A file open for reading only: every write to it fails at once.
   std::FILE* readOnlyFile() {
     const std::string path = nextPath();
@@ -52,6 +65,32 @@ class StdioFilesTest : public ::testing::Test {
   // writes are held in the stream's buffer, and the flush that would write
   // them fails.
   std::FILE* unflushableFile() { return withDescriptor(true); }
+
+ protected:
+  // What has reached the file behind `file`: what its stream has written
+  // out so far, without flushing what it still holds.
+  std::string onDisk(std::FILE* file) {
+    std::FILE* reader = openPath(paths_.at(file), "rb");
+    std::string content;
+    for (int c = std::getc(reader); c != EOF; c = std::getc(reader)) {
+      content += static_cast<char>(c);
+    }
+    std::fclose(reader);
+    return content;
+  }
+
+#ifdef __GLIBC__
+  // A stream on no file, whose every read and write fails (a write when
+  // the stream's buffer is written out), each
+  // setting errno to the next of `errors` (the last one over again), or
+  // leaving errno as it finds it where that is 0: a failure that the
+  // library gives no error for. (glibc's fopencookie.)
+  std::FILE* failingFile(std::deque<int> errors) {
+    cookies_.push_back(std::make_unique<std::deque<int>>(std::move(errors)));
+    const cookie_io_functions_t functions{fail, fail, nullptr, nullptr};
+    return keep(fopencookie(cookies_.back().get(), "r+", functions));
+  }
+#endif
 
   // Everything written to `file` so far.
   static std::string contentOf(std::FILE* file) {
@@ -117,8 +156,26 @@ class StdioFilesTest : public ::testing::Test {
     return file;
   }
 
+#ifdef __GLIBC__
+  template <typename Buffer>
+  static ssize_t fail(void* cookie, Buffer, std::size_t) {
+    auto& errors = *static_cast<std::deque<int>*>(cookie);
+    if (!errors.empty()) {
+      if (errors.front() != 0) {
+        errno = errors.front();
+      }
+      if (errors.size() > 1) {
+        errors.pop_front();
+      }
+    }
+    return -1;
+  }
+
+  std::vector<std::unique_ptr<std::deque<int>>> cookies_;
+#endif
   int files_ = 0;
   std::vector<std::FILE*> opened_;
+  std::map<std::FILE*, std::string> paths_;
 };
 
 #endif  // DEALER_TESTS_STDIO_FILES_H_
