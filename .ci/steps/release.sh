@@ -15,13 +15,18 @@ step_release() {
   (umask 077 && git clone --quiet . "$copy")
   chown -R 65534:65534 "$scratch/nobody"
   cat >"$scratch/releases.sh" <<EOF_RELEASES
-mount -t tmpfs tmpfs /tmp
-mount -t tmpfs tmpfs /var/tmp
+mount --bind '$PWD' /mnt
+mount -t tmpfs -o mode=1777 tmpfs /tmp
+mount -t tmpfs -o mode=1777 tmpfs /var/tmp
+# (This clone, where it lay under one of them, in its place again.)
+mkdir -p '$PWD'
+mount --bind /mnt '$PWD'
+umount /mnt
+mount --bind '$scratch/nobody' /mnt
 install -d -o 65534 -g 65534 -m 700 /tmp/deckdealer-$version-rpmbuild
 install -o 65534 -g 65534 -m 600 /dev/null /tmp/deckdealer-$version-rpmbuild.lock
 mount -o remount,ro /tmp
 mount -o remount,ro /var/tmp
-mount --bind '$scratch/nobody' /mnt
 $command >'$scratch/release-root.log' 2>&1 &
 root=\$!
 setpriv --reuid=65534 --regid=65534 --clear-groups env HOME=/mnt/deckdealer \
