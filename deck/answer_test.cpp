@@ -4,12 +4,15 @@
 
 #include <climits>
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "tests/console_fixture.h"
 
 namespace {
 
 struct OneAnswer {
+  const char* name;
   const char* typed;
   int stored;    // what the target holds afterwards; it starts at 7
   bool readsOn;  // whether the stream is still good for the next read
@@ -17,6 +20,10 @@ struct OneAnswer {
 
 void PrintTo(const OneAnswer& answer, std::ostream* out) {
   *out << ::testing::PrintToString(answer.typed);
+}
+
+std::string nameOf(const ::testing::TestParamInfo<OneAnswer>& info) {
+  return info.param.name;
 }
 
 class OneAnswerTest : public ConsoleTest,
@@ -32,82 +39,78 @@ TEST_P(OneAnswerTest, StoresOnlyANumberItFound) {
 
 INSTANTIATE_TEST_SUITE_P(
     Numbers, OneAnswerTest,
-    ::testing::Values(OneAnswer{"42\n", 42, true},
-                      OneAnswer{"-13\n", -13, true}, OneAnswer{"+7\n", 7, true},
-                      OneAnswer{"010\n", 10, true}, OneAnswer{"0\n", 0, true},
-                      OneAnswer{" \n\n\t 5\n", 5, true},
-                      OneAnswer{"2147483647\n", INT_MAX, true},
-                      OneAnswer{"-2147483648\n", INT_MIN, true}));
+    ::testing::Values(OneAnswer{"plain", "42\n", 42, true},
+                      OneAnswer{"negative", "-13\n", -13, true},
+                      OneAnswer{"plus_sign", "+7\n", 7, true},
+                      OneAnswer{"leading_zero_is_decimal", "010\n", 10, true},
+                      OneAnswer{"zero", "0\n", 0, true},
+                      OneAnswer{"white_space_first", " \n\n\t 5\n", 5, true},
+                      OneAnswer{"largest_int", "2147483647\n", INT_MAX, true},
+                      OneAnswer{"smallest_int", "-2147483648\n", INT_MIN,
+                                true}),
+    nameOf);
 
-INSTANTIATE_TEST_SUITE_P(NoNumber, OneAnswerTest,
-                         ::testing::Values(OneAnswer{"abc\n", 7, false},
-                                           OneAnswer{"", 7, false},
-                                           OneAnswer{"\n\n", 7, false},
-                                           OneAnswer{"-\n", 7, false},
-                                           OneAnswer{"+ 3\n", 7, false},
-                                           OneAnswer{"x5\n", 7, false}));
+INSTANTIATE_TEST_SUITE_P(
+    NoNumber, OneAnswerTest,
+    ::testing::Values(OneAnswer{"letters", "abc\n", 7, false},
+                      OneAnswer{"end_of_input", "", 7, false},
+                      OneAnswer{"only_line_ends", "\n\n", 7, false},
+                      OneAnswer{"sign_alone", "-\n", 7, false},
+                      OneAnswer{"blank_after_the_sign", "+ 3\n", 7, false},
+                      OneAnswer{"letter_first", "x5\n", 7, false}),
+    nameOf);
 
 // Beyond the range of int the library stores the nearest int and fails.
 INSTANTIATE_TEST_SUITE_P(
     OutOfRange, OneAnswerTest,
-    ::testing::Values(OneAnswer{"2147483648\n", INT_MAX, false},
-                      OneAnswer{"99999999999999999999\n", INT_MAX, false},
-                      OneAnswer{"-2147483649\n", INT_MIN, false}));
+    ::testing::Values(
+        OneAnswer{"just_above_int", "2147483648\n", INT_MAX, false},
+        OneAnswer{"far_above_int", "99999999999999999999\n", INT_MAX, false},
+        OneAnswer{"just_below_int", "-2147483649\n", INT_MIN, false}),
+    nameOf);
 
-using AnswersTest = ConsoleTest;
+// Reads one after another from one input: what each target holds after
+// its read, each having started as given.
+struct ReadSequence {
+  const char* name;
+  const char* typed;
+  std::vector<int> starts;
+  std::vector<int> stored;
+};
 
-TEST_F(AnswersTest, TwoNumbersOnOneLineAnswerTwoReads) {
-  type("12 3\n");
-  int first = 0;
-  int second = 0;
-  readAnswer(first);
-  readAnswer(second);
-  EXPECT_EQ(first, 12);
-  EXPECT_EQ(second, 3);
+void PrintTo(const ReadSequence& sequence, std::ostream* out) {
+  *out << sequence.name;
 }
 
-TEST_F(AnswersTest, CharacterAfterTheDigitsIsLeftForTheNextRead) {
-  type("4x\n9\n");
-  int first = 0;
-  int second = 5;
-  readAnswer(first);
-  readAnswer(second);
-  EXPECT_EQ(first, 4);
-  EXPECT_EQ(second, 5);
-  EXPECT_FALSE(std::cin);
+class ReadSequenceTest : public ConsoleTest,
+                         public ::testing::WithParamInterface<ReadSequence> {};
+
+TEST_P(ReadSequenceTest, EachReadTakesWhatTheLastOneLeft) {
+  type(GetParam().typed);
+  std::vector<int> targets = GetParam().starts;
+  for (int& target : targets) {
+    readAnswer(target);
+  }
+  EXPECT_EQ(targets, GetParam().stored);
 }
 
-TEST_F(AnswersTest, NumberAtTheVeryEndIsReadAndTheNextReadFails) {
-  type("7");
-  int first = 0;
-  int second = 5;
-  readAnswer(first);
-  readAnswer(second);
-  EXPECT_EQ(first, 7);
-  EXPECT_EQ(second, 5);
-}
-
-TEST_F(AnswersTest, OnceFailedEveryLaterReadFailsAndKeepsItsTarget) {
-  type("abc\n5\n6\n");
-  int first = 1;
-  int second = 2;
-  int third = -3;
-  readAnswer(first);
-  readAnswer(second);
-  readAnswer(third);
-  EXPECT_EQ(first, 1);
-  EXPECT_EQ(second, 2);
-  EXPECT_EQ(third, -3);
-}
-
-TEST_F(AnswersTest, AfterAnOutOfRangeNumberLaterReadsFail) {
-  type("99999999999 5\n");
-  int first = 0;
-  int second = 2;
-  readAnswer(first);
-  readAnswer(second);
-  EXPECT_EQ(first, INT_MAX);
-  EXPECT_EQ(second, 2);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Answers, ReadSequenceTest,
+    ::testing::Values(
+        ReadSequence{"two_numbers_on_one_line", "12 3\n", {0, 0}, {12, 3}},
+        // The x stays unread, and the next read finds no number there.
+        ReadSequence{"letter_after_the_digits", "4x\n9\n", {0, 5}, {4, 5}},
+        ReadSequence{"number_at_the_very_end", "7", {0, 5}, {7, 5}},
+        ReadSequence{"once_failed_every_later_read_fails",
+                     "abc\n5\n6\n",
+                     {1, 2, -3},
+                     {1, 2, -3}},
+        ReadSequence{"out_of_range_then_nothing",
+                     "99999999999 5\n",
+                     {0, 2},
+                     {INT_MAX, 2}}),
+    [](const ::testing::TestParamInfo<ReadSequence>& info) {
+      return std::string(info.param.name);
+    });
 
 }  // namespace

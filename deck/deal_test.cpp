@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <iomanip>
+#include <sstream>
 #include <string>
 
 #include "deck/deck.h"
@@ -15,6 +17,46 @@ std::string dealDialogue() {
          dialogue::dealing + dialogue::dealFinished;
 }
 
+using Hands = decltype(Deck::hands);
+
+// A cell as its card's rank and suit letter ("Kh"), "." where it is empty.
+std::string cellText(const Card& card) {
+  if (card.suit.empty()) {
+    return ".";
+  }
+  const char* const ranks[] = {"?", "A", "2", "3",  "4", "5", "6",
+                               "7", "8", "9", "10", "J", "Q", "K"};
+  const bool named = card.rank >= 1 && card.rank <= 13;
+  return std::string(named ? ranks[card.rank] : "?") + card.suit[0];
+}
+
+// The grids side by side, a line for each turn up to the last that either
+// fills.
+std::string besideEachOther(const Hands& expected, const Hands& actual) {
+  int turns = 0;
+  for (int turn = 0; turn < Deck::handRows; ++turn) {
+    for (int player = 0; player < Deck::handColumns; ++player) {
+      if (!expected[turn][player].suit.empty() ||
+          !actual[turn][player].suit.empty()) {
+        turns = turn + 1;
+      }
+    }
+  }
+  std::ostringstream text;
+  text << "turn  expected        actual\n";
+  for (int turn = 0; turn < turns; ++turn) {
+    std::ostringstream left;
+    std::ostringstream right;
+    for (int player = 0; player < Deck::handColumns; ++player) {
+      left << std::setw(4) << cellText(expected[turn][player]);
+      right << std::setw(4) << cellText(actual[turn][player]);
+    }
+    text << std::setw(4) << turn << left.str() << "    " << right.str()
+         << (left.str() == right.str() ? "" : "   <- differs") << "\n";
+  }
+  return text.str();
+}
+
 // A deck in fill order, as the deal finds it after a shuffle answer of 0.
 class DealTest : public ConsoleTest {
  protected:
@@ -23,97 +65,94 @@ class DealTest : public ConsoleTest {
     deck.fill();
   }
 
-  // Checks that the first `dealt` cells, counted turn by turn across
-  // `seats` players, hold the cards from the top down, and that every
-  // other cell is still empty.
+  // The grid after a deal of the first `dealt` cards, turn by turn across
+  // `seats` players, from the top of the deck down.
+  Hands dealtFromTheTop(int seats, int dealt) const {
+    Hands hands{};
+    for (int order = 0; order < dealt; ++order) {
+      hands[order / seats][order % seats] = deck.cards[51 - order];
+    }
+    return hands;
+  }
+
   void expectHands(int seats, int dealt) const {
-    for (int turn = 0; turn < Deck::handRows; ++turn) {
-      for (int player = 0; player < Deck::handColumns; ++player) {
-        SCOPED_TRACE(testing::Message()
-                     << "turn " << turn << ", player " << player);
-        const Card& cell = deck.hands[turn][player];
-        const int order = turn * seats + player;
-        if (player < seats && order < dealt) {
-          EXPECT_EQ(cell.rank, deck.cards[51 - order].rank);
-          EXPECT_EQ(cell.suit, deck.cards[51 - order].suit);
-        } else {
-          EXPECT_EQ(cell.suit, "");
-        }
-      }
+    const Hands expected = dealtFromTheTop(seats, dealt);
+    const std::string grids = besideEachOther(expected, deck.hands);
+    if (grids.find("differs") != std::string::npos) {
+      ADD_FAILURE() << "the hands are not the cards from the top of the "
+                       "deck, dealt in turn:\n"
+                    << grids;
     }
   }
 
   Deck deck;
 };
 
-TEST_F(DealTest, TwoPlayersGetThreeCardsEachFromTheTopInTurn) {
-  type("2\n3\n");
+// One deal: what is typed, the counts that the deck held before, and what
+// the deal leaves: the counts, and `dealt` cards from the top, turn by turn
+// across `seats` players.
+struct DealCase {
+  const char* name;
+  const char* typed;
+  int playersBefore;
+  int cardsEachBefore;
+  int players;
+  int cardsEach;
+  int seats;
+  int dealt;
+};
+
+void PrintTo(const DealCase& deal, std::ostream* out) { *out << deal.name; }
+
+class OneDealTest : public DealTest,
+                    public ::testing::WithParamInterface<DealCase> {};
+
+TEST_P(OneDealTest, DealsFromTheTopInTurnAsFarAsTheAnswersTheGridAndTheDeckGo) {
+  const DealCase& row = GetParam();
+  deck.players = row.playersBefore;
+  deck.cardsEach = row.cardsEachBefore;
+  type(row.typed);
   deck.deal();
-
-  EXPECT_EQ(written(), dealDialogue());
-  EXPECT_EQ(deck.players, 2);
-  EXPECT_EQ(deck.cardsEach, 3);
-  EXPECT_EQ(deck.top, 46);
-  const struct {
-    int turn;
-    int player;
-    int rank;
-  } expected[] = {{0, 0, 13}, {0, 1, 12}, {1, 0, 11},
-                  {1, 1, 10}, {2, 0, 9},  {2, 1, 8}};
-  for (const auto& cell : expected) {
-    EXPECT_EQ(deck.hands[cell.turn][cell.player].rank, cell.rank);
-    EXPECT_EQ(deck.hands[cell.turn][cell.player].suit, "hearts");
-  }
-  expectHands(2, 6);
-  EXPECT_TRUE(inFillOrder(deck));
+  EXPECT_EQ(written(), dealDialogue()) << dialogue::whereTheTextsStand;
+  EXPECT_EQ(deck.players, row.players);
+  EXPECT_EQ(deck.cardsEach, row.cardsEach);
+  EXPECT_EQ(deck.top, 52 - row.dealt);
+  expectHands(row.seats, row.dealt);
+  EXPECT_TRUE(inFillOrder(deck)) << "the deal reordered the deck";
 }
 
-TEST_F(DealTest, FullTablesDealTheWholeDeck) {
-  const struct {
-    const char* typed;
-    int seats;
-  } cases[] = {{"4 13", 4}, {"2 26", 2}};
-  for (const auto& table : cases) {
-    SCOPED_TRACE(table.typed);
-    deck.hands = {};
-    type(table.typed);
-    deck.deal();
-    EXPECT_EQ(deck.top, 0);
-    expectHands(table.seats, 52);
-    EXPECT_TRUE(inFillOrder(deck));
-  }
-}
-
-TEST_F(DealTest, ACountOfZeroOrLessDealsNothing) {
-  const char* cases[] = {
-      "0 5", "3 0", "-1 5", "3 -7", "-2147483648 -2147483648", "2147483647 -1"};
-  for (const char* typed : cases) {
-    SCOPED_TRACE(typed);
-    type(typed);
-    deck.deal();
-    EXPECT_EQ(deck.top, 52);
-    expectHands(0, 0);
-  }
-}
-
-TEST_F(DealTest, OversizedAnswersDealOnlyAsFarAsTheGridAndTheDeckReach) {
-  const struct {
-    const char* typed;
-    int seats;
-    int dealt;
-  } cases[] = {{"5 13", 4, 52},        {"4 27", 4, 52},
-               {"3 26", 3, 52},        {"1 52", 1, 26},
-               {"9 1", 4, 4},          {"2147483647 2147483647", 4, 52},
-               {"1 2147483647", 1, 26}};
-  for (const auto& table : cases) {
-    SCOPED_TRACE(table.typed);
-    deck.hands = {};
-    type(table.typed);
-    deck.deal();
-    EXPECT_EQ(deck.top, 52 - table.dealt);
-    expectHands(table.seats, table.dealt);
-  }
-}
+INSTANTIATE_TEST_SUITE_P(
+    Answers, OneDealTest,
+    ::testing::Values(
+        DealCase{"two_players_three_cards", "2\n3\n", 0, 0, 2, 3, 2, 6},
+        DealCase{"four_players_thirteen_cards", "4 13", 0, 0, 4, 13, 4, 52},
+        DealCase{"two_players_twenty_six_cards", "2 26", 0, 0, 2, 26, 2, 52},
+        // A count of zero or less deals nothing.
+        DealCase{"no_players", "0 5", 0, 0, 0, 5, 0, 0},
+        DealCase{"no_cards", "3 0", 0, 0, 3, 0, 3, 0},
+        DealCase{"negative_players", "-1 5", 0, 0, -1, 5, 0, 0},
+        DealCase{"negative_cards", "3 -7", 0, 0, 3, -7, 3, 0},
+        DealCase{"smallest_ints", "-2147483648 -2147483648", 0, 0, INT_MIN,
+                 INT_MIN, 0, 0},
+        DealCase{"largest_players_negative_cards", "2147483647 -1", 0, 0,
+                 INT_MAX, -1, 4, 0},
+        // Oversized answers deal only as far as the grid and the deck reach.
+        DealCase{"five_players", "5 13", 0, 0, 5, 13, 4, 52},
+        DealCase{"twenty_seven_cards", "4 27", 0, 0, 4, 27, 4, 52},
+        DealCase{"three_players_twenty_six_cards", "3 26", 0, 0, 3, 26, 3, 52},
+        DealCase{"one_player_fifty_two_cards", "1 52", 0, 0, 1, 52, 1, 26},
+        DealCase{"nine_players_one_card", "9 1", 0, 0, 9, 1, 4, 4},
+        DealCase{"largest_ints", "2147483647 2147483647", 0, 0, INT_MAX,
+                 INT_MAX, 4, 52},
+        DealCase{"one_player_largest_int", "1 2147483647", 0, 0, 1, INT_MAX, 1,
+                 26},
+        // A failed read keeps what the deck held.
+        DealCase{"letters_keep_the_counts_held", "x 4", 3, 2, 3, 2, 3, 6},
+        DealCase{"nothing_answered_on_a_new_deck", "", 0, 0, 0, 0, 0, 0},
+        DealCase{"cards_answer_fails", "4 many", 0, 0, 4, 0, 4, 0}),
+    [](const ::testing::TestParamInfo<DealCase>& info) {
+      return std::string(info.param.name);
+    });
 
 TEST_F(DealTest, EveryDealStartsFromTheFullDeck) {
   type("2 3 2 3");
@@ -157,7 +196,8 @@ TEST_F(DealTest, AskTableSizeStoresTheAnswersAndChangesNothingElse) {
   deck.askTableSize();
 
   EXPECT_EQ(written(), dealDialogue() + dialogue::secondPlayersQuestion +
-                           dialogue::secondCardsQuestion);
+                           dialogue::secondCardsQuestion)
+      << dialogue::whereTheTextsStand;
   EXPECT_EQ(deck.players, 3);
   EXPECT_EQ(deck.cardsEach, 17);
   EXPECT_EQ(deck.top, 46);

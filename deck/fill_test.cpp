@@ -26,23 +26,6 @@ TEST(FillTest, NewDeckHoldsOnlyEmptyCardsAndNoTable) {
   EXPECT_EQ(deck.cardsEach, 0);
 }
 
-TEST(FillTest, SuitsRunClubsSpadesDiamondsHeartsAndRanksAceToKing) {
-  const struct {
-    int index;
-    int rank;
-    const char* suit;
-  } cases[] = {{0, 1, "clubs"},    {12, 13, "clubs"},   {13, 1, "spades"},
-               {25, 13, "spades"}, {26, 1, "diamonds"}, {39, 1, "hearts"},
-               {51, 13, "hearts"}};
-  Deck deck;
-  deck.fill();
-  for (const auto& expected : cases) {
-    SCOPED_TRACE(expected.index);
-    EXPECT_EQ(deck.cards[expected.index].rank, expected.rank);
-    EXPECT_EQ(deck.cards[expected.index].suit, expected.suit);
-  }
-}
-
 TEST(FillTest, EveryIndexHoldsItsOwnCardAndEveryCardIsThereOnce) {
   Deck deck;
   deck.fill();

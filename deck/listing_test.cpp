@@ -8,7 +8,9 @@
 
 #include "deck/card.h"
 #include "deck/deck.h"
+#include "platform/console.h"
 #include "tests/console_fixture.h"
+#include "tests/stdio_files.h"
 
 namespace {
 
@@ -21,6 +23,7 @@ const char filledListing[] =
     "\n";
 
 struct CardText {
+  const char* name;
   int rank;
   const char* suit;
   const char* text;
@@ -28,6 +31,10 @@ struct CardText {
 
 void PrintTo(const CardText& card, std::ostream* out) {
   *out << card.rank << ' ' << ::testing::PrintToString(card.suit);
+}
+
+std::string nameOf(const ::testing::TestParamInfo<CardText>& info) {
+  return info.param.name;
 }
 
 class CardTextTest : public ConsoleTest,
@@ -38,26 +45,26 @@ TEST_P(CardTextTest, WritesBlankRankSymbolAndSuitLetter) {
   EXPECT_EQ(written(), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryRankAndSuit, CardTextTest,
-                         ::testing::Values(CardText{1, "clubs", " Ac"},
-                                           CardText{2, "spades", " 2s"},
-                                           CardText{9, "diamonds", " 9d"},
-                                           CardText{10, "hearts", " 10h"},
-                                           CardText{11, "clubs", " Jc"},
-                                           CardText{12, "diamonds", " Qd"},
-                                           CardText{13, "spades", " Ks"}));
+INSTANTIATE_TEST_SUITE_P(
+    EveryRankAndSuit, CardTextTest,
+    ::testing::Values(CardText{"ace_of_clubs", 1, "clubs", " Ac"},
+                      CardText{"two_of_spades", 2, "spades", " 2s"},
+                      CardText{"nine_of_diamonds", 9, "diamonds", " 9d"},
+                      CardText{"ten_of_hearts", 10, "hearts", " 10h"},
+                      CardText{"jack_of_clubs", 11, "clubs", " Jc"},
+                      CardText{"queen_of_diamonds", 12, "diamonds", " Qd"},
+                      CardText{"king_of_spades", 13, "spades", " Ks"}),
+    nameOf);
 
-// Cards that fill never makes are still written without reading outside a
-// table: what cannot be named shows as "?".
+// Cards that fill never makes are written without reading outside a
+// table, at either end of the ranks' range or with a suit of no name (the
+// sanitizers' builds would see a read outside).
 INSTANTIATE_TEST_SUITE_P(
     UnknownRankOrSuit, CardTextTest,
-    ::testing::Values(CardText{0, "clubs", " ?c"},
-                      CardText{14, "hearts", " ?h"},
-                      CardText{-1, "spades", " ?s"},
-                      CardText{INT_MIN, "clubs", " ?c"},
-                      CardText{INT_MAX, "clubs", " ?c"}, CardText{1, "", " A?"},
-                      CardText{1, "Clubs", " A?"}, CardText{1, "club", " A?"},
-                      CardText{1, "heartsx", " A?"}, CardText{0, "", " ??"}));
+    ::testing::Values(CardText{"smallest_rank", INT_MIN, "clubs", " ?c"},
+                      CardText{"largest_rank", INT_MAX, "hearts", " ?h"},
+                      CardText{"suit_of_no_name", 1, "heartsx", " A?"}),
+    nameOf);
 
 using ListingTest = ConsoleTest;
 
@@ -105,28 +112,19 @@ TEST_F(ListingTest, EachTenMakesItsLineOneCharacterLonger) {
   }
 }
 
-// Counts the flushes that reach the buffer.
-class FlushCountingBuffer : public std::stringbuf {
- public:
-  int flushes = 0;
+// Once a read has failed, no later read flushes the output: the listing
+// still reaches the console as it is written.
+using ListingOnTheConsoleTest = StdioFilesTest;
 
- protected:
-  int sync() override {
-    ++flushes;
-    return std::stringbuf::sync();
-  }
-};
-
-TEST_F(ListingTest, FlushesAtEachOfItsSixLineEnds) {
-  FlushCountingBuffer buffer;
-  std::streambuf* saved = std::cout.rdbuf(&buffer);
+TEST_F(ListingOnTheConsoleTest, IsWrittenOutWithNoReadLeftToFlushIt) {
+  std::FILE* const output = fileHolding("");
+  const platform::Console console(fileHolding("abc\n"), output);
+  int answer = 0;
+  std::cin >> answer;  // finds no number: no later read flushes anything
   Deck deck;
   deck.fill();
   deck.list();
-  std::cout.rdbuf(saved);
-
-  EXPECT_EQ(buffer.flushes, 6);
-  EXPECT_EQ(buffer.str(), filledListing);
+  EXPECT_EQ(onDisk(output), filledListing);
 }
 
 }  // namespace

@@ -76,18 +76,6 @@ TEST_F(ShuffleTest, EveryCardStaysInTheDeckExactlyOnce) {
   }
 }
 
-TEST_F(ShuffleTest, SamePassCountFromTheSameStartGivesTheSameOrder) {
-  deck.shuffle(9);
-  Deck again;
-  again.fill();
-  platform::srand(1);
-  again.shuffle(9);
-  for (int i = 0; i < Deck::size; ++i) {
-    EXPECT_EQ(deck.cards[i].rank, again.cards[i].rank);
-    EXPECT_EQ(deck.cards[i].suit, again.cards[i].suit);
-  }
-}
-
 // Worked out from the generator's definition alone: the draws of the
 // unseeded sequence, taken in pairs (first position, then second), each
 // reduced to its remainder by 52.

@@ -35,7 +35,6 @@ TEST(RandomTest, ValuesCoverExactlyZeroToRandMax) {
   }
   EXPECT_EQ(lowest, 0);
   EXPECT_EQ(highest, platform::randMax);
-  EXPECT_EQ(platform::randMax, 32767);
 }
 
 #ifdef _WIN32

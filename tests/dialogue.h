@@ -22,6 +22,11 @@ constexpr char secondPlayersQuestion[] = "\n\nHow many players? (2 - 4): ";
 constexpr char secondCardsQuestion[] =
     "How many cards per player? (2 - (52 / number of players)): ";
 
+// Said where a test finds another text than these.
+constexpr char whereTheTextsStand[] =
+    "The tests' texts stand in tests/dialogue.h. Where the change is meant, "
+    "follow \"Changing what the game writes\" in CONTRIBUTING.md.";
+
 }  // namespace dialogue
 
 #endif  // DECKDEALER_TESTS_DIALOGUE_H_
