@@ -47,7 +47,8 @@ TEST_F(ShuffleTest, NoPassesDrawNothingKeepTheOrderAndStillReport) {
   }
   using dialogue::shuffleFinished;
   EXPECT_EQ(written(),
-            std::string(shuffleFinished) + shuffleFinished + shuffleFinished);
+            std::string(shuffleFinished) + shuffleFinished + shuffleFinished)
+      << dialogue::whereTheTextsStand;
 }
 
 TEST_F(ShuffleTest, EachPassDrawsTwoPositionsForEachOf52Exchanges) {
@@ -60,7 +61,8 @@ TEST_F(ShuffleTest, EachPassDrawsTwoPositionsForEachOf52Exchanges) {
   EXPECT_EQ(afterOnePass, valueAfter(104));
   EXPECT_EQ(afterThreePasses, valueAfter(3 * 104));
   EXPECT_EQ(written(),
-            std::string(dialogue::shuffleFinished) + dialogue::shuffleFinished);
+            std::string(dialogue::shuffleFinished) + dialogue::shuffleFinished)
+      << dialogue::whereTheTextsStand;
 }
 
 TEST_F(ShuffleTest, EveryCardStaysInTheDeckExactlyOnce) {
@@ -88,7 +90,8 @@ TEST_F(ShuffleTest, TwoPassesFromTheUnseededStateListTheKnownDeck) {
                            " 7c Ad Qs 6c Kd Ah 4h Qh As 5d Qc 8d 9h\n"
                            " 9c 2h 10h 3c 7d 5h Jh Kh Jc 7h 9d 2c 5c\n"
                            " 4s Js 9s Qd 8c 10d Jd 4c Ac 3h 10s 3s 5s\n"
-                           "\n");
+                           "\n")
+      << dialogue::whereTheTextsStand;
 }
 
 // decks.txt holds the card lines listed after each pass count from 0 to 100,

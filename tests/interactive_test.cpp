@@ -6,6 +6,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,6 +18,7 @@
 #include <iterator>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "tests/dialogue.h"
 
@@ -24,17 +26,13 @@ namespace {
 
 using std::chrono::milliseconds;
 
-// How long a silent program counts as waiting for its answer.
+// How long a silent program counts as waiting for its answer, where the
+// system cannot show that it waits (below).
 constexpr milliseconds quietTime{300};
 // How long output that is due may take to arrive.
 constexpr milliseconds arrivalTime{10000};
 
 using namespace dialogue;
-
-bool endsWith(const std::string& text, const std::string& suffix) {
-  return text.size() >= suffix.size() &&
-         text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
-}
 
 // Where one of the program's standard streams goes: a pipe to the test, a
 // file opened on `path`, or /dev/null opened the wrong way round (input
@@ -81,22 +79,6 @@ std::string wholeFile(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
   EXPECT_TRUE(file) << path;
   return std::string(std::istreambuf_iterator<char>(file), {});
-}
-
-// The transcript of a run with `passes` shuffle passes, from the end of the
-// question `after` to the end of the question `through`.
-std::string transcriptPart(int passes, const std::string& after,
-                           const std::string& through) {
-  const std::string whole = wholeFile(DECKDEALER_TRANSCRIPTS_DIR "/passes_" +
-                                      std::to_string(passes) + ".out");
-  const std::size_t start = whole.find(after);
-  const std::size_t end = whole.find(through, start + after.size());
-  EXPECT_NE(end, std::string::npos) << after << " ... " << through;
-  if (end == std::string::npos) {
-    return "";
-  }
-  return whole.substr(start + after.size(),
-                      end + through.size() - start - after.size());
 }
 
 class DealerProcess {
@@ -172,13 +154,20 @@ class DealerProcess {
 
   // What the program writes, read until it is `expected` or departs from
   // it: a test fails at the first byte that differs, without waiting for
-  // more. Only output that stops short of `expected` is waited for, up to
-  // arrivalTime at a time, or until the program closes its output.
+  // more. Output that stops short of `expected` is waited for until the
+  // program closes its output or waits for an answer (where that shows,
+  // below), or for up to arrivalTime.
   std::string readExpected(const std::string& expected) {
     std::string text;
+    const auto end = std::chrono::steady_clock::now() + arrivalTime;
     while (text.size() < expected.size() &&
            expected.compare(0, text.size(), text) == 0 &&
-           readSome(output_, text, arrivalTime)) {
+           std::chrono::steady_clock::now() < end) {
+      if (!readSome(output_, text, milliseconds(20)) &&
+          (!running() || readsInput() == Shown::yes)) {
+        readSome(output_, text, milliseconds(0));  // written before it waited
+        break;
+      }
     }
     return text;
   }
@@ -198,6 +187,51 @@ class DealerProcess {
       }
     }
     return text;
+  }
+
+  // Whether the program now waits for an answer, having written nothing
+  // more than the test has read: blocked reading its standard input, which
+  // is awaited for up to arrivalTime. Where that cannot be shown, silence
+  // for quietTime counts as waiting.
+  bool waits() {
+    const auto end = std::chrono::steady_clock::now() + arrivalTime;
+    for (Shown shown = readsInput(); shown != Shown::unknown;
+         shown = readsInput()) {
+      if (shown == Shown::yes) {
+        std::string more;
+        readSome(output_, more, milliseconds(0));
+        EXPECT_EQ(more, "") << "written before it waited";
+        return more.empty();
+      }
+      if (!running() || std::chrono::steady_clock::now() >= end) {
+        return false;
+      }
+      std::this_thread::sleep_for(milliseconds(1));
+    }
+    return readQuietTime().empty() && running();
+  }
+
+  // Whether the program is blocked reading its standard input, as the
+  // kernel shows what a process is blocked in (/proc/<pid>/syscall on
+  // Linux): unknown where that cannot be read, or where the program runs
+  // under an emulator, whose system calls are numbered as the machine's and
+  // not as this test's.
+  enum class Shown { yes, no, unknown };
+  Shown readsInput() const {
+#ifdef DECKDEALER_EMULATED
+    return Shown::unknown;
+#else
+    std::ifstream file("/proc/" + std::to_string(pid_) + "/syscall");
+    std::string call;
+    std::string descriptor;
+    if (!(file >> call)) {
+      return Shown::unknown;
+    }
+    return call == std::to_string(SYS_read) && (file >> descriptor) &&
+                   descriptor == "0x0"
+               ? Shown::yes
+               : Shown::no;
+#endif
   }
 
   // Everything written on standard error until the program closes it.
@@ -285,66 +319,152 @@ class InteractiveTest : public ::testing::Test {
   DealerProcess dealer;
 };
 
-TEST_F(InteractiveTest, ShufflePromptAppearsBeforeAnyInputAndProgramWaits) {
-  EXPECT_EQ(dealer.readExpected(shuffleQuestion), shuffleQuestion);
-  EXPECT_EQ(dealer.readQuietTime(), "");
-  EXPECT_TRUE(dealer.running());
+// A dialogue, step by step: what is typed, or the input closed; then what
+// the program writes, the transcript of the pass count from where the last
+// step ended through the question named (none, or the rest of the run);
+// and whether the program then waits for an answer, or ends with status 0
+// and nothing on standard error.
+constexpr const char* closed = nullptr;  // typed: the input is closed
+constexpr const char* nothing = "";      // through: no output
+constexpr const char* theEnd = nullptr;  // through: the rest of the run
+enum Then { waits, ends };
 
-  // An empty line is no answer: the program goes on waiting, silently.
-  dealer.type("\n\n");
-  EXPECT_EQ(dealer.readQuietTime(), "");
-  EXPECT_TRUE(dealer.running());
+struct Step {
+  const char* typed;
+  const char* through;
+  Then then;
+};
 
-  dealer.type("0\n");
-  const std::string listing =
-      transcriptPart(0, shuffleQuestion, playersQuestion);
-  EXPECT_EQ(dealer.readExpected(listing), listing);
-  EXPECT_EQ(dealer.readQuietTime(), "");
-  EXPECT_TRUE(dealer.running());
+struct Dialogue {
+  const char* name;
+  int passes;
+  std::vector<Step> steps;
+};
+
+void PrintTo(const Dialogue& dialogue, std::ostream* out) {
+  *out << dialogue.name;
 }
 
-TEST_F(InteractiveTest, EachAnswerIsAwaitedAndTwoOnOneLineAnswerTwoQuestions) {
-  ASSERT_EQ(dealer.readExpected(shuffleQuestion), shuffleQuestion);
+class DialogueTest : public InteractiveTest,
+                     public ::testing::WithParamInterface<Dialogue> {};
 
-  // Two numbers on one line: the second answers the players' question.
-  dealer.type("12 3\n");
-  const std::string afterShuffle =
-      transcriptPart(13, shuffleQuestion, cardsQuestion);
-  EXPECT_EQ(dealer.readExpected(afterShuffle), afterShuffle);
-  EXPECT_EQ(dealer.readQuietTime(), "");
-  EXPECT_TRUE(dealer.running());
-
-  dealer.type("2\n");
-  const std::string dealt =
-      std::string(dealing) + dealFinished + secondPlayersQuestion;
-  EXPECT_EQ(dealer.readExpected(dealt), dealt);
-  EXPECT_EQ(dealer.readQuietTime(), "");
-  EXPECT_TRUE(dealer.running());
-
-  dealer.type("4\n");
-  EXPECT_EQ(dealer.readExpected(secondCardsQuestion), secondCardsQuestion);
-  EXPECT_EQ(dealer.readQuietTime(), "");
-  EXPECT_TRUE(dealer.running());
-
-  dealer.type("13\n");
-  EXPECT_EQ(dealer.exitStatus(), 0);
-  EXPECT_EQ(dealer.readToEnd(), "");
+TEST_P(DialogueTest, WritesEachQuestionThenWaitsOrEndsAsTheAnswersGo) {
+  const std::string transcript =
+      wholeFile(DECKDEALER_TRANSCRIPTS_DIR "/passes_" +
+                std::to_string(GetParam().passes) + ".out");
+  std::size_t at = 0;  // how far into the transcript the run has come
+  for (const Step& step : GetParam().steps) {
+    SCOPED_TRACE(step.typed == closed ? "(input closed)" : step.typed);
+    if (step.typed == closed) {
+      dealer.closeInput();
+    } else {
+      dealer.type(step.typed);
+    }
+    std::size_t next = transcript.size();
+    if (step.through != theEnd) {
+      next = transcript.find(step.through, at);
+      ASSERT_NE(next, std::string::npos)
+          << "in the transcript: " << step.through;
+      next += std::string(step.through).size();
+    }
+    const std::string expected = transcript.substr(at, next - at);
+    ASSERT_EQ(dealer.readExpected(expected), expected) << whereTheTextsStand;
+    at = next;
+    if (step.then == waits) {
+      ASSERT_TRUE(dealer.waits()) << "deckdealer did not wait for an answer";
+    } else {
+      EXPECT_EQ(dealer.exitStatus(), 0);
+      EXPECT_EQ(dealer.readToEnd(), "");
+      EXPECT_EQ(dealer.readErrors(), "");
+    }
+  }
 }
 
-// Once a read finds no number, every later question is written without
-// waiting: the run ends although the input stays open.
-class NoNumberTest : public InteractiveTest,
-                     public ::testing::WithParamInterface<const char*> {};
-
-TEST_P(NoNumberTest, NoLaterQuestionWaits) {
-  ASSERT_EQ(dealer.readExpected(shuffleQuestion), shuffleQuestion);
-  dealer.type(GetParam());
-  EXPECT_TRUE(endsWith(dealer.readToEnd(), secondCardsQuestion));
-  EXPECT_EQ(dealer.exitStatus(), 0);
-}
-
-INSTANTIATE_TEST_SUITE_P(AtEachKindOfQuestion, NoNumberTest,
-                         ::testing::Values("abc\n", "5\nx\n", "5\n2\nmany\n"));
+INSTANTIATE_TEST_SUITE_P(
+    Answers, DialogueTest,
+    ::testing::Values(
+        Dialogue{"whole_dialogue",
+                 6,
+                 {{"", shuffleQuestion, waits},
+                  {"5\n", playersQuestion, waits},
+                  {"2\n", cardsQuestion, waits},
+                  {"3\n", secondPlayersQuestion, waits},
+                  {"3\n", secondCardsQuestion, waits},
+                  {"17\n", theEnd, ends}}},
+        // An empty line is no answer: the program goes on waiting, silently.
+        Dialogue{"empty_lines_are_no_answer",
+                 0,
+                 {{"", shuffleQuestion, waits},
+                  {"\n\n", nothing, waits},
+                  {"0\n", playersQuestion, waits},
+                  {"\n", nothing, waits},
+                  {"2\n", cardsQuestion, waits}}},
+        // The second number answers the players' question at once.
+        Dialogue{"two_answers_on_one_line",
+                 13,
+                 {{"", shuffleQuestion, waits},
+                  {"12 3\n", cardsQuestion, waits},
+                  {"2\n", secondPlayersQuestion, waits},
+                  {"4\n", secondCardsQuestion, waits},
+                  {"13\n", theEnd, ends}}},
+        // A number at the very end waits for what ends it.
+        Dialogue{"number_without_line_end",
+                 8,
+                 {{"", shuffleQuestion, waits},
+                  {"7", nothing, waits},
+                  {closed, theEnd, ends}}},
+        // Once a read finds no number, no later question waits, although
+        // the input stays open.
+        Dialogue{"letters_at_the_shuffle_question",
+                 0,
+                 {{"", shuffleQuestion, waits}, {"abc\n", theEnd, ends}}},
+        Dialogue{"letter_after_the_shuffle_answer",
+                 5,
+                 {{"", shuffleQuestion, waits}, {"4x\n", theEnd, ends}}},
+        Dialogue{"letters_at_players",
+                 6,
+                 {{"", shuffleQuestion, waits},
+                  {"5\n", playersQuestion, waits},
+                  {"x\n", theEnd, ends}}},
+        Dialogue{"letters_at_cards",
+                 6,
+                 {{"", shuffleQuestion, waits},
+                  {"5\n", playersQuestion, waits},
+                  {"2\n", cardsQuestion, waits},
+                  {"many\n", theEnd, ends}}},
+        Dialogue{"letters_at_second_players",
+                 6,
+                 {{"", shuffleQuestion, waits},
+                  {"5\n", playersQuestion, waits},
+                  {"2 3\n", secondPlayersQuestion, waits},
+                  {"x\n", theEnd, ends}}},
+        // The end of input at each question: the rest of the run, at once.
+        Dialogue{"input_ends_at_the_shuffle_question",
+                 0,
+                 {{"", shuffleQuestion, waits}, {closed, theEnd, ends}}},
+        Dialogue{"input_ends_at_players",
+                 6,
+                 {{"", shuffleQuestion, waits},
+                  {"5\n", playersQuestion, waits},
+                  {closed, theEnd, ends}}},
+        Dialogue{"input_ends_at_cards",
+                 6,
+                 {{"", shuffleQuestion, waits},
+                  {"5 2\n", cardsQuestion, waits},
+                  {closed, theEnd, ends}}},
+        Dialogue{"input_ends_at_second_players",
+                 6,
+                 {{"", shuffleQuestion, waits},
+                  {"5 2 3\n", secondPlayersQuestion, waits},
+                  {closed, theEnd, ends}}},
+        Dialogue{"input_ends_at_second_cards",
+                 6,
+                 {{"", shuffleQuestion, waits},
+                  {"5 2 3 3\n", secondCardsQuestion, waits},
+                  {closed, theEnd, ends}}}),
+    [](const ::testing::TestParamInfo<Dialogue>& info) {
+      return std::string(info.param.name);
+    });
 
 // Output or input that fails makes a run end with status 1 and one line on
 // standard error; input that fails is taken as the end of input.
@@ -363,14 +483,39 @@ class IoFailureTest : public ::testing::Test {
   }
 };
 
-TEST_F(IoFailureTest, OutputToAFullDeviceIsReported) {
-  DealerProcess dealer({}, {Stream::file, "/dev/full"});
+struct FailingOutput {
+  const char* name;
+  Stream output;
+  int error;
+};
+
+void PrintTo(const FailingOutput& output, std::ostream* out) {
+  *out << output.name;
+}
+
+class FailingOutputTest : public IoFailureTest,
+                          public ::testing::WithParamInterface<FailingOutput> {
+};
+
+TEST_P(FailingOutputTest, IsReported) {
+  DealerProcess dealer({}, GetParam().output);
   ASSERT_TRUE(dealer.started());
   dealer.type("1\n2\n3\n3\n17\n");
   dealer.closeInput();
-  EXPECT_EQ(dealer.readErrors(), message("write standard output", ENOSPC));
+  EXPECT_EQ(dealer.readErrors(),
+            message("write standard output", GetParam().error));
   EXPECT_EQ(dealer.exitStatus(), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    FullDeviceOrReadOnlyDescriptor, FailingOutputTest,
+    ::testing::Values(
+        FailingOutput{"full_device", {Stream::file, "/dev/full"}, ENOSPC},
+        FailingOutput{
+            "open_for_reading_alone", {Stream::wrongWayRound}, EBADF}),
+    [](const ::testing::TestParamInfo<FailingOutput>& info) {
+      return std::string(info.param.name);
+    });
 
 // After a read that finds no number, no question is flushed before its
 // answer, so the questions of the deal are still pending when the run ends.
@@ -388,15 +533,6 @@ TEST_F(IoFailureTest, OutputThatFailsOnlyAtTheEndOfTheRunIsReported) {
   EXPECT_EQ(dealer.readErrors(), message("write standard output", EFBIG));
   EXPECT_EQ(dealer.exitStatus(), 1);
   EXPECT_EQ(wholeFile(path), whole.substr(0, listingEnd));
-}
-
-TEST_F(IoFailureTest, OutputOpenForReadingAloneIsReported) {
-  DealerProcess dealer({}, {Stream::wrongWayRound});
-  ASSERT_TRUE(dealer.started());
-  dealer.type("1\n");
-  dealer.closeInput();
-  EXPECT_EQ(dealer.readErrors(), message("write standard output", EBADF));
-  EXPECT_EQ(dealer.exitStatus(), 1);
 }
 
 struct UnreadableInput {

@@ -37,7 +37,8 @@ file(READ ${EXPECTED} expected HEX)
 file(READ ${ACTUAL} actual HEX)
 
 if(NOT status STREQUAL "0")
-  message(FATAL_ERROR "exit status: ${status}, expected 0")
+  message("exit status: ${status}, expected 0; standard error:\n${errors}")
+  message(FATAL_ERROR "the program did not end with status 0")
 endif()
 if(NOT errors STREQUAL "")
   message(FATAL_ERROR "standard error is not empty:\n${errors}")
@@ -78,5 +79,7 @@ message("standard output differs from the transcript at line ${lineNumber}, "
   "diff ${EXPECTED} ${ACTUAL}\n"
   "Where the change is meant, change the model (tests/transcripts/model.py) "
   "to match, write the transcripts again with "
-  "python3 tests/transcripts/model.py --all, and review the difference.")
+  "python3 tests/transcripts/model.py --all, and review the difference. "
+  "Where the deck differs, check the pass count that the case expects, the "
+  "last column of its add_transcript_test() in tests/CMakeLists.txt.")
 message(FATAL_ERROR "standard output differs")
