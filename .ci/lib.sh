@@ -44,6 +44,9 @@ logged() {
   "$@" >"$log" 2>&1 || { tail -n 50 "$log"; echo "failed: $*; its log: $log" >&2; return 1; }
 }
 
+# tests_ran <log>: the build that <log> records ran every test, and passed.
+tests_ran() { grep -E '^100% tests passed, 0 tests failed out of [1-9]' "$1"; }
+
 # tarball: the source tarball, made in build/; prints its path.
 tarball() {
   cmake -S . -B build >/dev/null

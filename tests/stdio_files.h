@@ -75,7 +75,7 @@ class StdioFilesTest : public ::testing::Test {
     for (int c = std::getc(reader); c != EOF; c = std::getc(reader)) {
       content += static_cast<char>(c);
     }
-    std::fclose(reader);
+    static_cast<void>(std::fclose(reader));
     return content;
   }
 

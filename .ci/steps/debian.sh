@@ -3,29 +3,27 @@
 # both packagings, the cross build, the autopkgtest and the upgrade from
 # 1.x. (lib.sh: scratch, version, arch.)
 
-# debian_tree <folder>: the source tarball as a Debian source tree in
-# <folder> (packaging/debian-tree); prints the tree's path.
-debian_tree() {
-  rm -rf "$1"
-  sh packaging/debian-tree "$(tarball)" "$1"
-}
+# debian_tree <folder>: the source tarball's Debian source tree in <folder>.
+debian_tree() { rm -rf "$1" && sh packaging/debian-tree "$(tarball)" "$1"; }
 
 # play_deb <package> [<emulator>...]: the program of the package plays.
 play_deb() {
-  rm -rf "$scratch/deb-unpacked"
-  dpkg-deb -x "$1" "$scratch/deb-unpacked"
+  rm -rf "$scratch/deb-unpacked" && dpkg-deb -x "$1" "$scratch/deb-unpacked"
   shift
   play "$scratch/deb-unpacked/usr/games/deckdealer" "$@"
 }
 
 step_debian() {
-  local tree
+  local tree id
   tree=$(debian_tree "$scratch/debian")
   logged "$scratch/debian.log" sh -c "cd '$tree' && dpkg-buildpackage -us -uc"
-  grep -E '^100% tests passed' "$scratch/debian.log"
+  tests_ran "$scratch/debian.log"
   lintian --pedantic -I -E --fail-on error,warning "$scratch"/debian/deckdealer_*_"$arch".changes
   blhc --debian --all "$scratch/debian.log"
   play_deb "$scratch/debian/deckdealer_$version-1_$arch.deb"
+  # The program's symbols in the -dbgsym package, under its build ID.
+  id=$(readelf -nW "$scratch/deb-unpacked/usr/games/deckdealer" | sed -n 's/.*Build ID: \(..\)/\1\//p')
+  dpkg-deb -c "$scratch/debian/deckdealer-dbgsym_$version-1_$arch.deb" | grep -F "/usr/lib/debug/.build-id/$id.debug"
 }
 
 # nocheck_debs: the Debian packages built with the nocheck profile where
@@ -113,7 +111,7 @@ if dpkg-query -W -f '\${Status}\n' $old_name 2>/dev/null | grep installed; then
   echo '$old_name is still installed' >&2
   exit 1
 fi
-if apt-get -s upgrade | grep '^Inst $old_name '; then exit 1; fi
+if apt-get -s upgrade | grep '^Inst $old_name '; then echo 'apt would upgrade to the above' >&2; exit 1; fi
 printf '5\n2\n3\n3\n17\n' | /usr/games/deckdealer >/tmp/dialogue.out
 EOF_UPGRADE
   in_system "$root" "$scratch/upgrade.sh"

@@ -47,7 +47,7 @@ step_rpm-ways() {
   rm -rf "$top"
   mkdir -p "$top"
   logged "$top/ta.log" rpmbuild -ta --nodeps --define "_topdir $top/ta" "$(tarball)"
-  grep -E '^100% tests passed' "$top/ta.log"
+  tests_ran "$top/ta.log"
   source_rpm="$top/ta/SRPMS/deckdealer-$version-1.src.rpm"
   rpmlint_clean "$top"/ta/RPMS/*/*.rpm "$source_rpm" packaging/deckdealer.spec
   rpm -qp --qf '[%{FILEMODES:perms} %{FILENAMES}\n]' "$source_rpm" | grep -x -- '-rw-r--r-- deckdealer.spec'
@@ -79,7 +79,7 @@ step_rpm-debug() {
   for way in fedora obs; do
     top="$scratch/rpm-debug-$way"
     rpm_build "$top" --load ".ci/rpm/debug-$way.macros"
-    grep -E '^100% tests passed' "$top.log"
+    tests_ran "$top.log"
     grep -E -- '^\+ /usr/bin/cmake .*-DCMAKE_BUILD_TYPE=None' "$top.log"
     # Every source of the program is compiled with the distribution's flags.
     for source in $(git ls-files 'deck/*.cpp' 'driver/*.cpp' 'platform/*.cpp' | grep -v '_test\.cpp$'); do
