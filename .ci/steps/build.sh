@@ -53,7 +53,7 @@ step_first-screen() {
   echo 'APT::Get::Assume-Yes "true";' >"$root/etc/apt/apt.conf.d/90yes"
   { echo 'cd /tmp && set -x'
     awk '/^## A first change/ {on = 1} on && /^```$/ {n++; next} on && n == 1' CONTRIBUTING.md |
-      sed 's|<repository>|/clone|'
+      sed 's|<repository>|/clone|; s/$/ || exit 1/'
   } >"$scratch/first-screen.sh"
   cat "$scratch/first-screen.sh"
   in_system "$root" "$scratch/first-screen.sh" 2>&1 | tee "$scratch/first-screen.log"

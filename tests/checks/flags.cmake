@@ -67,10 +67,13 @@ each_command("the default build" "(^| )-D_FORTIFY_SOURCE=2( |$)" MATCHES)
 each_command("the default build" "(^| )-fstack-protector-strong( |$)" MATCHES)
 set(program ${SCRATCH}/hardened/deckdealer)
 check_run("readelf" readelf -dlhW --dyn-syms ${program})
-foreach(mark "FLAGS_1[^\n]* NOW" "GNU_RELRO" "Type: +DYN" "__stack_chk_fail")
-  if(NOT output MATCHES "${mark}")
-    message(FATAL_ERROR "the default build's program is not hardened: "
-      "readelf -dlhW --dyn-syms ${program} shows no ${mark}")
+foreach(mark "immediate binding=Flags:[ A-Z_]*NOW" "RELRO=GNU_RELRO"
+    "PIE=Type: +DYN" "the stack protector=__stack_chk_fail")
+  string(REGEX REPLACE "=.*" "" what "${mark}")
+  string(REGEX REPLACE "^[^=]*=" "" pattern "${mark}")
+  if(NOT output MATCHES "${pattern}")
+    message(FATAL_ERROR "the default build's program has no ${what}: "
+      "readelf -dlhW --dyn-syms ${program} shows no \"${pattern}\"")
   endif()
 endforeach()
 
