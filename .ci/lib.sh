@@ -36,12 +36,18 @@ wrong_card() {
   chmod +x "$2"
 }
 
+# fail <text>: says where, and why, the step fails.
+fail() {
+  echo "FAILED: ${BASH_SOURCE[1]}:${BASH_LINENO[0]}: $*" >&2
+  return 1
+}
+
 # logged <log> <command>...: the command, with its output in <log>, whose
 # end is shown where it fails.
 logged() {
   local log=$1
   shift
-  "$@" >"$log" 2>&1 || { tail -n 50 "$log"; echo "failed: $*; its log: $log" >&2; return 1; }
+  "$@" >"$log" 2>&1 || { tail -n 50 "$log"; fail "$* (its log: $log)"; }
 }
 
 # tests_ran <log>: the build that <log> records ran every test, and passed.
@@ -69,8 +75,7 @@ without_gtest() {
   mkdir -p "$scratch/empty"
   if unshare -m sh -c "$hide && cmake -S . -B '$scratch/hidden' -DBUILD_TESTING=ON" \
     >"$scratch/hidden.log" 2>&1; then
-    echo "GoogleTest is not hidden: configure with the tests on passed" >&2
-    return 1
+    fail "GoogleTest is not hidden: configure with the tests on passed"
   fi
   # shellcheck disable=SC2016 # $@ is the inner shell's
   unshare -m sh -c "$hide"' && exec "$@"' without_gtest "$@"

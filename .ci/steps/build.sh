@@ -29,7 +29,7 @@ preset_windows() {
     [ "$name" = README ] || sed 's/$/\r/' "$(ls -d "$name" "$name.md" 2>/dev/null)" | cmp - "$text"
   done
   grep -oE '\b[A-Z]+\.(md|txt)\b' "$folder/README.txt" | sort -u | while read -r name; do
-    [ -f "$folder/$name" ] || { echo "README.txt names $name, which the zip does not hold" >&2; return 1; }
+    [ -f "$folder/$name" ] || fail "README.txt names $name, which the zip does not hold"
   done
   play_windows "$folder/deckdealer.exe"
   cp "$zip" "$scratch/umask-022.zip"
@@ -58,7 +58,6 @@ step_first-screen() {
   cat "$scratch/first-screen.sh"
   in_system "$root" "$scratch/first-screen.sh" 2>&1 | tee "$scratch/first-screen.log"
   if grep -E 'Skipped|Not Run' "$scratch/first-screen.log"; then
-    echo "CONTRIBUTING.md's install line leaves the tests above unrun" >&2
-    return 1
+    fail "CONTRIBUTING.md's install line leaves the tests above unrun"
   fi
 }

@@ -45,8 +45,7 @@ step_nocheck() {
   # The RPM's: it requires no GoogleTest, and its program is the same bytes
   # as that of a build with the tests.
   if rpmspec -q --buildrequires --without check packaging/deckdealer.spec | grep GTest; then
-    echo "rpmbuild --without check still requires GoogleTest" >&2
-    return 1
+    fail "rpmbuild --without check still requires GoogleTest"
   fi
   rpm_build --without-gtest "$scratch/rpm-nocheck" --without check
   rpm_build "$scratch/rpm-tests" --nocheck
@@ -78,8 +77,7 @@ step_autopkgtest() {
   mv "$program.right" "$program"
   dpkg --purge deckdealer
   if [ "$status" = 0 ]; then
-    echo "the transcripts test passes a program that writes a card wrong" >&2
-    return 1
+    fail "the transcripts test passes a program that writes a card wrong"
   fi
 }
 

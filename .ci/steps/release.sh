@@ -41,7 +41,7 @@ EOF_RELEASES
   grep '^release: warning' "$scratch/release-root.log" || true
   (cd "$out" && ls -l && sha256sum -c ./*.sha256)
   for file in "$out"/*; do
-    [ "${file%.sha256}" != "$file" ] || [ -f "$file.sha256" ] || { echo "no checksum for $file" >&2; return 1; }
+    [ "${file%.sha256}" != "$file" ] || [ -f "$file.sha256" ] || fail "no checksum for $file"
   done
   # The .buildinfo records when the Debian build ran, and with how many
   # CPUs; the packages that it lists are compared whole.

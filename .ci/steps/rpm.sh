@@ -12,7 +12,7 @@ rpmlint_clean() {
   rpmlint -c "$scratch/rpmlint-unfiltered.toml" "$@" >"$scratch/rpmlint-unfiltered.log" || true
   sed -n '/^Filters = \[/,/^\]/s/^ *"\(.*\)",$/\1/p' "$settings" | while read -r filter; do
     grep -E ": [EW]: $filter" "$scratch/rpmlint-unfiltered.log" >/dev/null ||
-      { echo "the rpmlint filter \"$filter\" hides nothing" >&2; return 1; }
+      fail "the rpmlint filter \"$filter\" hides nothing"
   done
 }
 
@@ -65,8 +65,7 @@ step_rpm-ways() {
   if grep -v -e '^/opt/deckdealer/' -e '^/usr/lib/\.build-id\(/\|$\)' \
     -e "^$(rpm --eval '%{_defaultdocdir}')/deckdealer" \
     -e "^$(rpm --eval '%{_defaultlicensedir}')/deckdealer" "$top/prefix.list"; then
-    echo "the RPM under /opt/deckdealer puts the files above elsewhere" >&2
-    return 1
+    fail "the RPM under /opt/deckdealer puts the files above elsewhere"
   fi
   rpm_unpacked "$top/rebuild-unpacked" "$rebuilt"
   play "$top/rebuild-unpacked/opt/deckdealer/bin/deckdealer"
@@ -84,7 +83,7 @@ step_rpm-debug() {
     # Every source of the program is compiled with the distribution's flags.
     for source in $(git ls-files 'deck/*.cpp' 'driver/*.cpp' 'platform/*.cpp' | grep -v '_test\.cpp$'); do
       grep -E -- " -c [^ ]*/$source\$" "$top.log" | grep -F -- "$flags" >/dev/null ||
-        { echo "the $way build's log shows no compile of $source with $flags" >&2; return 1; }
+        fail "the $way build's log shows no compile of $source with $flags"
     done
     # A stripped program, its symbols in -debuginfo under its build ID, and
     # its sources in -debugsource.
