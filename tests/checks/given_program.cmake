@@ -11,7 +11,7 @@ set(build ${SCRATCH}/build)
 set(wrong ${SCRATCH}/wrong-card)
 file(WRITE ${wrong} "#!/bin/sh\n\"${PROGRAM}\" \"$@\" | sed -u 's/ Kc / Kd /'\n")
 file(CHMOD ${wrong} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
-set(suites "^transcript\\." "^InteractiveTest\\.")
+set(suites "^transcript\\." "/DialogueTest\\.")
 
 check_configure(${build} -DBUILD_TESTING=ON -DDECKDEALER_TEST_PROGRAM=${PROGRAM})
 check_run("build" ${CMAKE_COMMAND} --build ${build} --target interactive_tests)
