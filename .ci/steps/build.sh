@@ -26,7 +26,8 @@ preset_windows() {
   local folder="$unpacked/deckdealer-$version-win32"
   for text in "$folder"/*.txt; do
     name=$(basename "$text" .txt)
-    [ "$name" = README ] || sed 's/$/\r/' "$(ls -d "$name" "$name.md" 2>/dev/null)" | cmp - "$text"
+    [ -f "$name" ] || name=$name.md
+    [ "$name" = README.md ] || sed 's/$/\r/' "$name" | cmp - "$text"
   done
   grep -oE '\b[A-Z]+\.(md|txt)\b' "$folder/README.txt" | sort -u | while read -r name; do
     [ -f "$folder/$name" ] || fail "README.txt names $name, which the zip does not hold"
