@@ -81,11 +81,12 @@ without_gtest() {
   unshare -m sh -c "$hide"' && exec "$@"' without_gtest "$@"
 }
 
-# bookworm <root>: a new Debian 12 system in <root>, with sudo, from the
-# network.
+# bookworm <root>: a new Debian 12 system in <root>, with sudo, unpacked
+# from one made from the network once for every step that needs one.
 bookworm() {
-  rm -rf "$1"
-  logged "$1.log" mmdebstrap --variant=apt --include=sudo bookworm "$1"
+  [ -f "$scratch/bookworm.tar" ] ||
+    logged "$scratch/bookworm.log" mmdebstrap --variant=apt --include=sudo bookworm "$scratch/bookworm.tar"
+  rm -rf "$1" && mkdir -p "$1" && tar -xf "$scratch/bookworm.tar" -C "$1"
 }
 
 # in_system <root> <script>: the script run by root in the system, with

@@ -86,7 +86,7 @@ step_upgrade() {
   # the README: the package of the old name is gone, deckdealer plays, and
   # apt would upgrade to nothing of the old name, where before it would
   # have swapped ours for Debian's unrelated package of that name.
-  local root="$scratch/bookworm" old="$scratch/release-1.1.0" remove install old_name
+  local root="$scratch/upgrade" old="$scratch/release-1.1.0" remove install old_name
   remove=$(grep -x 'sudo apt remove [a-z]*' README.md)
   old_name=${remove##* }
   install=$(grep -x 'sudo apt install \./deckdealer_<version>-1_amd64\.deb' README.md)
@@ -105,10 +105,7 @@ apt-get install -y -qq ./${old_name}_1.1.0_amd64.deb >/dev/null
 apt-get -s upgrade | grep '^Inst $old_name '
 ${remove} -y -qq >/dev/null
 ${install//<version>/$version} -y -qq >/dev/null
-if dpkg-query -W -f '\${Status}\n' $old_name 2>/dev/null | grep installed; then
-  echo '$old_name is still installed' >&2
-  exit 1
-fi
+if dpkg-query -W -f '\${Status}\n' $old_name 2>/dev/null | grep installed; then echo '$old_name is still installed' >&2; exit 1; fi
 if apt-get -s upgrade | grep '^Inst $old_name '; then echo 'apt would upgrade to the above' >&2; exit 1; fi
 printf '5\n2\n3\n3\n17\n' | /usr/games/deckdealer >/tmp/dialogue.out
 EOF_UPGRADE

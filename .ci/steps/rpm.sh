@@ -46,8 +46,9 @@ step_rpm-ways() {
   local top="$scratch/rpm-ways" source_rpm rebuilt
   rm -rf "$top"
   mkdir -p "$top"
-  logged "$top/ta.log" rpmbuild -ta --nodeps --define "_topdir $top/ta" "$(tarball)"
-  tests_ran "$top/ta.log"
+  # (The release's build runs the recipe's %check as -ta would, rpm-debug
+  # runs it under each distribution's macros.)
+  logged "$top/ta.log" rpmbuild -ta --nodeps --nocheck --define "_topdir $top/ta" "$(tarball)"
   source_rpm="$top/ta/SRPMS/deckdealer-$version-1.src.rpm"
   rpmlint_clean "$top"/ta/RPMS/*/*.rpm "$source_rpm" packaging/deckdealer.spec
   rpm -qp --qf '[%{FILEMODES:perms} %{FILENAMES}\n]' "$source_rpm" | grep -x -- '-rw-r--r-- deckdealer.spec'
