@@ -58,7 +58,7 @@ step_first-screen() {
   } >"$scratch/first-screen.sh"
   cat "$scratch/first-screen.sh"
   in_system "$root" "$scratch/first-screen.sh" 2>&1 | tee "$scratch/first-screen.log"
-  if grep -E 'Skipped|Not Run' "$scratch/first-screen.log"; then
+  if grep -E '^-- Skipped test |\*\*\*(Skipped|Not Run)' "$scratch/first-screen.log"; then
     fail "CONTRIBUTING.md's install line leaves the tests above unrun"
   fi
 }
