@@ -31,9 +31,8 @@ TEST(FillTest, EveryIndexHoldsItsOwnCardAndEveryCardIsThereOnce) {
   deck.fill();
   std::set<std::pair<int, std::string>> seen;
   for (int i = 0; i < Deck::size; ++i) {
-    SCOPED_TRACE(i);
-    EXPECT_EQ(deck.cards[i].rank, i % 13 + 1);
-    EXPECT_EQ(deck.cards[i].suit, suitOrder[i / 13]);
+    EXPECT_EQ(deck.cards[i].rank, i % 13 + 1) << "index " << i;
+    EXPECT_EQ(deck.cards[i].suit, suitOrder[i / 13]) << "index " << i;
     seen.emplace(deck.cards[i].rank, deck.cards[i].suit);
   }
   EXPECT_EQ(seen.size(), 52U);

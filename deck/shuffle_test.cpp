@@ -39,11 +39,11 @@ class ShuffleTest : public ConsoleTest {
 
 TEST_F(ShuffleTest, NoPassesDrawNothingKeepTheOrderAndStillReport) {
   for (int passes : {0, -1, INT_MIN}) {
-    SCOPED_TRACE(passes);
     platform::srand(1);
     deck.shuffle(passes);
-    EXPECT_TRUE(inFillOrder(deck));
-    EXPECT_EQ(platform::rand(), 41);  // still the first value of the sequence
+    EXPECT_TRUE(inFillOrder(deck)) << passes << " passes";
+    // still the first value of the sequence
+    EXPECT_EQ(platform::rand(), 41) << passes << " passes";
   }
   using dialogue::shuffleFinished;
   EXPECT_EQ(written(),
@@ -67,14 +67,13 @@ TEST_F(ShuffleTest, EachPassDrawsTwoPositionsForEachOf52Exchanges) {
 
 TEST_F(ShuffleTest, EveryCardStaysInTheDeckExactlyOnce) {
   for (int passes : {1, 2, 37, 100}) {
-    SCOPED_TRACE(passes);
     deck.shuffle(passes);
     std::set<std::pair<int, std::string>> seen;
     for (const Card& card : deck.cards) {
       seen.emplace(card.rank, card.suit);
     }
-    EXPECT_EQ(seen.size(), 52U);
-    EXPECT_FALSE(inFillOrder(deck));
+    EXPECT_EQ(seen.size(), 52U) << passes << " passes";
+    EXPECT_FALSE(inFillOrder(deck)) << passes << " passes";
   }
 }
 
