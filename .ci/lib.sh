@@ -7,6 +7,8 @@ export CMAKE_BUILD_PARALLEL_LEVEL CTEST_PARALLEL_LEVEL
 CMAKE_BUILD_PARALLEL_LEVEL=$(nproc)
 CTEST_PARALLEL_LEVEL=$(nproc)
 scratch="$PWD/build-ci"
+# Every tool's temporary files, too, stay in the clone.
+export TMPDIR="$scratch/tmp"
 version=""
 if command -v cmake >/dev/null; then
   version=$(cmake -P cmake/facts.cmake | sed -n 's/^version //p')
@@ -95,5 +97,5 @@ in_system() {
   mkdir -p "$1/clone"
   cp "$2" "$1/tmp/script"
   unshare -m sh -c "mount --rbind /proc '$1/proc' && mount --rbind /dev '$1/dev' &&
-    mount --bind '$PWD' '$1/clone' && chroot '$1' sh -eu /tmp/script"
+    mount --bind '$PWD' '$1/clone' && env -u TMPDIR chroot '$1' sh -eu /tmp/script"
 }

@@ -20,8 +20,7 @@ preset_windows() {
   file -b build-windows/deckdealer.exe | grep '^PE32 executable (console) Intel 80386'
   (cd build-windows && cpack)
   local zip="build-windows/deckdealer-$version-win32.zip" unpacked="$scratch/zip" text name
-  rm -rf "$unpacked"
-  mkdir -p "$unpacked"
+  rm -rf "$unpacked" && mkdir -p "$unpacked"
   (cd "$unpacked" && cmake -E tar xf "$OLDPWD/$zip")
   local folder="$unpacked/deckdealer-$version-win32"
   for text in "$folder"/*.txt; do

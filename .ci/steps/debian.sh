@@ -90,8 +90,7 @@ step_upgrade() {
   remove=$(grep -x 'sudo apt remove [a-z]*' README.md)
   old_name=${remove##* }
   install=$(grep -x 'sudo apt install \./deckdealer_<version>-1_amd64\.deb' README.md)
-  rm -rf "$old"
-  mkdir -p "$old"
+  rm -rf "$old" && mkdir -p "$old"
   git archive 3e72b9f | tar -x -C "$old"
   logged "$old.log" sh -c "cmake -S '$old' -B '$old/build' -DBUILD_TESTING=OFF &&
     cmake --build '$old/build' && cd '$old/build' && umask 022 && cpack"

@@ -10,8 +10,7 @@ step_release() {
   # nobody's by an older recipe left behind.
   local command copy="$scratch/nobody/deckdealer" out=build-release/out file
   command=$(release_command)
-  rm -rf "$scratch/nobody"
-  mkdir -p "$scratch/nobody"
+  rm -rf "$scratch/nobody" && mkdir -p "$scratch/nobody"
   (umask 077 && git clone --quiet . "$copy")
   chown -R 65534:65534 "$scratch/nobody"
   cat >"$scratch/releases.sh" <<EOF_RELEASES
@@ -58,10 +57,9 @@ step_reprotest() {
   # CPU. It compares every file but the .buildinfo and its checksum (each
   # pattern ends in the last letter of .deb, .rpm, .zip or .gz).
   local source="$scratch/reprotest-source"
-  rm -rf "$source" "$scratch/reprotest" "$scratch/tmp"
+  rm -rf "$source" "$scratch/reprotest"
   git clone --quiet . "$source"
-  mkdir -p "$scratch/tmp"
-  (cd "$source" && TMPDIR="$scratch/tmp" reprotest --min-cpus 1 --vary=+all,-user_group \
+  (cd "$source" && reprotest --min-cpus 1 --vary=+all,-user_group \
     --store-dir "$scratch/reprotest" -c "$(release_command)" . \
     'build-release/out/*[bmpz] build-release/out/*[bmpz].sha256')
 }

@@ -3,6 +3,9 @@
 # or a distribution builds them; rpm's settings for CI are in .ci/rpm/.
 # (lib.sh: scratch, version.)
 
+# Every rpmbuild: no look into rpm's database (empty on Debian), scripts here.
+here=(--nodeps --define "_tmppath $TMPDIR")
+
 # rpmlint_clean <package or recipe>...: rpmlint finds nothing, and each of
 # .ci/rpm/rpmlint.toml's filters hides something that it finds without them.
 rpmlint_clean() {
@@ -28,7 +31,7 @@ rpm_build() {
   rm -rf "$top"
   mkdir -p "$top"
   cp "$(tarball)" "$top/"
-  logged "$top.log" "${hidden[@]}" rpmbuild -bb --nodeps --define "_topdir $top" \
+  logged "$top.log" "${hidden[@]}" rpmbuild -bb "${here[@]}" --define "_topdir $top" \
     --define "_sourcedir $top" "$@" "$PWD/packaging/deckdealer.spec"
   rpm_unpacked "$top/unpacked" "$top"/RPMS/*/deckdealer-"$version"-1.*.rpm
 }
@@ -37,8 +40,7 @@ rpm_build() {
 rpm_unpacked() {
   local folder=$1 package
   shift
-  rm -rf "$folder"
-  mkdir -p "$folder"
+  rm -rf "$folder" && mkdir -p "$folder"
   for package in "$@"; do rpm2cpio "$package" | (cd "$folder" && cpio -idm --quiet); done
 }
 
@@ -48,7 +50,7 @@ step_rpm-ways() {
   mkdir -p "$top"
   # (The release's build runs the recipe's %check as -ta would, rpm-debug
   # runs it under each distribution's macros.)
-  logged "$top/ta.log" rpmbuild -ta --nodeps --nocheck --define "_topdir $top/ta" "$(tarball)"
+  logged "$top/ta.log" rpmbuild -ta "${here[@]}" --nocheck --define "_topdir $top/ta" "$(tarball)"
   source_rpm="$top/ta/SRPMS/deckdealer-$version-1.src.rpm"
   rpmlint_clean "$top"/ta/RPMS/*/*.rpm "$source_rpm" packaging/deckdealer.spec
   rpm -qp --qf '[%{FILEMODES:perms} %{FILENAMES}\n]' "$source_rpm" | grep -x -- '-rw-r--r-- deckdealer.spec'
@@ -57,7 +59,7 @@ step_rpm-ways() {
 
   # Under another prefix: the program and its manual page there, the
   # documents where rpm keeps every package's, the build ID links in rpm's.
-  logged "$top/rebuild.log" rpmbuild --rebuild --nodeps --without check \
+  logged "$top/rebuild.log" rpmbuild --rebuild "${here[@]}" --without check \
     --define "_topdir $top/rebuild" --define '_prefix /opt/deckdealer' "$source_rpm"
   rebuilt=$(echo "$top"/rebuild/RPMS/*/deckdealer-"$version"-1.*.rpm)
   rpm -qpl "$rebuilt" | tee "$top/prefix.list"
