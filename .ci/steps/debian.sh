@@ -65,7 +65,9 @@ step_debian-cross() {
 step_autopkgtest() {
   local tree program=/usr/games/deckdealer status=0
   tree=$(nocheck_debs)
-  logged "$scratch/autopkgtest.log" autopkgtest "$scratch/nocheck/deckdealer_$version-1_$arch.deb" \
+  # (apt's own user may not enter the folders above the clone.)
+  echo 'APT::Sandbox::User "root";' >"$scratch/apt.conf"
+  APT_CONFIG="$scratch/apt.conf" logged "$scratch/autopkgtest.log" autopkgtest "$scratch/nocheck/deckdealer_$version-1_$arch.deb" \
     "$tree" -- null
   grep -E '^upstream-suite +PASS' "$scratch/autopkgtest.log"
   grep -E '^transcripts +PASS' "$scratch/autopkgtest.log"
