@@ -30,14 +30,6 @@ play() {
   echo "$program plays a whole dialogue as its transcript"
 }
 
-# wrong_card <program> <wrapper>: a program that writes the king of clubs
-# as the king of diamonds, for a test that must fail it.
-wrong_card() {
-  # shellcheck disable=SC2016 # "$@" is the wrapper's own
-  printf '#!/bin/sh\n"%s" "$@" | sed -u "s/ Kc / Kd /"\n' "$1" >"$2"
-  chmod +x "$2"
-}
-
 # fail <text>: says where, and why, the step fails.
 fail() {
   echo "FAILED: ${BASH_SOURCE[1]}:${BASH_LINENO[0]}: $*" >&2

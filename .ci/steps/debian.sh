@@ -72,9 +72,11 @@ step_autopkgtest() {
   grep -E '^upstream-suite +PASS' "$scratch/autopkgtest.log"
   grep -E '^transcripts +PASS' "$scratch/autopkgtest.log"
   # The installed package is still there: its transcripts test must fail
-  # a program that writes a card wrong.
+  # a program that writes the king of clubs as the king of diamonds.
   mv "$program" "$program.right"
-  wrong_card "$program.right" "$program"
+  # shellcheck disable=SC2016 # "$@" is the wrapper's own
+  printf '#!/bin/sh\n"%s" "$@" | sed -u "s/ Kc / Kd /"\n' "$program.right" >"$program"
+  chmod +x "$program"
   (cd "$tree" && AUTOPKGTEST_TMP=$(mktemp -d -p "$scratch") sh debian/tests/transcripts) || status=$?
   mv "$program.right" "$program"
   dpkg --purge deckdealer
