@@ -1,15 +1,6 @@
-# What an install puts where, in components that a packager may choose
-# from (cmake --install <build> --component <component>). A plain install
-# follows the GNU layout of GNUInstallDirs, which each system's conventions
-# fill in:
-#
-#   ${CMAKE_INSTALL_BINDIR}/deckdealer              component program
-#   ${CMAKE_INSTALL_MANDIR}/man6/deckdealer.6.gz    component manual
-#   ${CMAKE_INSTALL_DOCDIR}/LICENSE, README.md,     component documents
-#     CHANGELOG.md
-#
-# On Windows the program stands in one folder with its README, licence,
-# changelog and guide for contributors, as text files that Windows opens.
+# What an install puts where: the GNU layout of GNUInstallDirs, in the
+# components program, manual and documents (PACKAGING.md); on Windows, one
+# folder with the program and its documents as text files that it opens.
 
 if(WIN32)
   # The same text with Windows' line ends, under a name that it opens. The

@@ -1,10 +1,8 @@
-# What the cross builds for Linux on other processors share, with Debian's
-# cross compilers (g++-<triplet>). Each toolchain file sets DECKDEALER_TRIPLET
-# and the processor, then includes this file:
+# Cross build for Linux on another processor, with Debian's cross compiler
+# for DECKDEALER_TRIPLET (g++-<triplet>), which the presets set:
 #
-#   aarch64-linux-gnu.cmake  64-bit Arm, where char is unsigned
-#   s390x-linux-gnu.cmake    IBM Z, big-endian
-#   i686-linux-gnu.cmake     32-bit x86, where long is 32 bits
+#   aarch64-linux-gnu  64-bit Arm, where char is unsigned
+#   s390x-linux-gnu    IBM Z, big-endian
 #
 # The tests run under qemu-user, named as the emulator, so that no binfmt
 # handler is needed and a missing emulator fails every test rather than
@@ -15,6 +13,9 @@
 # libraries, and the loader of one glibc with the C library of another
 # leaves a forked child hanging.
 set(CMAKE_SYSTEM_NAME Linux)
+# (try_compile reads this file again, in a project of its own.)
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES DECKDEALER_TRIPLET)
+string(REGEX MATCH "^[^-]+" CMAKE_SYSTEM_PROCESSOR "${DECKDEALER_TRIPLET}")
 
 set(CMAKE_C_COMPILER ${DECKDEALER_TRIPLET}-gcc)
 set(CMAKE_CXX_COMPILER ${DECKDEALER_TRIPLET}-g++)
@@ -25,7 +26,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-set(CMAKE_CROSSCOMPILING_EMULATOR qemu-${DECKDEALER_QEMU_TARGET}
+set(CMAKE_CROSSCOMPILING_EMULATOR qemu-${CMAKE_SYSTEM_PROCESSOR}
   -L /usr/${DECKDEALER_TRIPLET} -E LD_LIBRARY_PATH=/usr/${DECKDEALER_TRIPLET}/lib)
 
 # GoogleTest is compiled from Debian's sources with this compiler.

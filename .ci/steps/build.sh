@@ -7,9 +7,6 @@ step_preset() {
   if declare -F "preset_$1" >/dev/null; then "preset_$1"; fi
 }
 
-# The program alone has no tests to run.
-preset_program() { play build-program/deckdealer; }
-
 preset_libcxx() { ldd build-libcxx/deckdealer | grep 'libc++\.so'; }
 
 # A 32-bit Windows console program; its zip holds each document with
@@ -47,16 +44,22 @@ play_windows() {
   return "$status"
 }
 
+# CONTRIBUTING.md's first screen, typed by root in a new Debian 12 system
+# with sudo (made from the network once), with this clone at /clone.
 step_first-screen() {
   local root="$scratch/first-screen"
-  bookworm "$root"
+  [ -f "$scratch/bookworm.tar" ] ||
+    logged "$scratch/bookworm.log" mmdebstrap --variant=apt --include=sudo bookworm "$scratch/bookworm.tar"
+  rm -rf "$root" && mkdir -p "$root/clone" && tar -xf "$scratch/bookworm.tar" -C "$root"
   echo 'APT::Get::Assume-Yes "true";' >"$root/etc/apt/apt.conf.d/90yes"
   { echo 'cd /tmp && set -x'
     awk '/^## A first change/ {on = 1} on && /^```$/ {n++; next} on && n == 1' CONTRIBUTING.md |
       sed 's|<repository>|/clone|; s/$/ || exit 1/'
-  } >"$scratch/first-screen.sh"
-  cat "$scratch/first-screen.sh"
-  in_system "$root" "$scratch/first-screen.sh" 2>&1 | tee "$scratch/first-screen.log"
+  } >"$root/tmp/script"
+  cat "$root/tmp/script"
+  unshare -m sh -c "mount --rbind /proc '$root/proc' && mount --rbind /dev '$root/dev' &&
+    mount --bind '$PWD' '$root/clone' && env -u TMPDIR chroot '$root' sh -eu /tmp/script" 2>&1 |
+    tee "$scratch/first-screen.log"
   if grep -E '^-- Skipped test |\*\*\*(Skipped|Not Run)' "$scratch/first-screen.log"; then
     fail "CONTRIBUTING.md's install line leaves the tests above unrun"
   fi

@@ -1,20 +1,37 @@
-# The flags of a build: a packager's fortification is what every compile
-# gets; DECKDEALER_HARDENING=OFF adds none of the project's hardening and
-# the default build's program is hardened; DECKDEALER_MAP_BUILD_PATHS=OFF
-# leaves the real build directory to the debugger, and the default leaves
-# no path of the machine in the program.
+# Catches a build whose flags are not what it promises: a packager's
+# fortification is what every compile gets; DECKDEALER_HARDENING=OFF adds
+# none of the project's hardening, and the default build's program is
+# hardened; DECKDEALER_MAP_BUILD_PATHS=OFF leaves the real build directory
+# to the debugger, and the default leaves no path of the machine in the
+# program.
 #
 #   cmake -DSOURCE_DIR=<sources> -DSCRATCH=<dir> -P flags.cmake
 
-include(${CMAKE_CURRENT_LIST_DIR}/common.cmake)
+# run(<command>...): the command, its output in `output`; where it fails,
+# the check stops with the command and the end of its output.
+function(run)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE status
+    OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  if(NOT status STREQUAL "0")
+    string(LENGTH "${output}" length)
+    if(length GREATER 2000)
+      math(EXPR length "${length} - 2000")
+      string(SUBSTRING "${output}" ${length} -1 output)
+    endif()
+    list(JOIN ARGN " " command)
+    message(FATAL_ERROR "failed (${status}): ${command}\n${output}")
+  endif()
+  set(output "${output}" PARENT_SCOPE)
+endfunction()
 
 # program_build(<name> <cmake argument>...): a build of the program alone in
 # SCRATCH/<name>; sets `commands`, its compile commands, and `link`, its
 # link command.
 function(program_build name)
-  check_configure(${SCRATCH}/${name} -DBUILD_TESTING=OFF
+  file(REMOVE_RECURSE ${SCRATCH}/${name})
+  run(${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${SCRATCH}/${name} -DBUILD_TESTING=OFF
     -DCMAKE_EXPORT_COMPILE_COMMANDS=ON ${ARGN})
-  check_run("build ${name}" ${CMAKE_COMMAND} --build ${SCRATCH}/${name})
+  run(${CMAKE_COMMAND} --build ${SCRATCH}/${name})
   file(STRINGS ${SCRATCH}/${name}/compile_commands.json commands
     REGEX "\"command\"")
   file(READ ${SCRATCH}/${name}/CMakeFiles/deckdealer.dir/link.txt link)
@@ -66,7 +83,7 @@ program_build(hardened)
 each_command("the default build" "(^| )-D_FORTIFY_SOURCE=2( |$)" MATCHES)
 each_command("the default build" "(^| )-fstack-protector-strong( |$)" MATCHES)
 set(program ${SCRATCH}/hardened/deckdealer)
-check_run("readelf" readelf -dlhW --dyn-syms ${program})
+run(readelf -dlhW --dyn-syms ${program})
 foreach(mark "immediate binding=Flags:[ A-Z_]*NOW" "RELRO=GNU_RELRO"
     "PIE=Type: +DYN" "the stack protector=__stack_chk_fail")
   string(REGEX REPLACE "=.*" "" what "${mark}")
@@ -81,7 +98,7 @@ endforeach()
 # on, no directory of this machine is named.
 foreach(mapping OFF ON)
   program_build(mapping-${mapping} -DDECKDEALER_MAP_BUILD_PATHS=${mapping})
-  check_run("readelf" readelf --debug-dump=info
+  run(readelf --debug-dump=info
     ${SCRATCH}/mapping-${mapping}/deckdealer)
   string(REGEX MATCHALL "DW_AT_comp_dir[^\n]*" directories "${output}")
   string(FIND "${directories}" "${SCRATCH}" at)

@@ -1,14 +1,14 @@
-# The manual page that the build makes: groff finds nothing to warn of, and
-# its header names this version and the date of CHANGELOG.md's newest
-# release.
+# Catches a manual page that groff warns of, or whose header does not name
+# this version and the date of CHANGELOG.md's newest release, as the build
+# makes it.
 #
 #   cmake -DSOURCE_DIR=<sources> -DMANUAL=<deckdealer.6> -DVERSION=<version>
 #         -P manual.cmake
 
-include(${CMAKE_CURRENT_LIST_DIR}/common.cmake)
 include(${SOURCE_DIR}/cmake/changelog.cmake)
 
-check_run("groff" groff -ww -man -z ${MANUAL})
+execute_process(COMMAND groff -ww -man -z ${MANUAL} OUTPUT_VARIABLE output
+  ERROR_VARIABLE output COMMAND_ERROR_IS_FATAL ANY)
 if(NOT output STREQUAL "")
   message(FATAL_ERROR "groff -ww -man -z ${MANUAL} warns:\n${output}")
 endif()

@@ -5,7 +5,7 @@
 # environment would say.
 #
 #   cmake -DBUILD_DIR=<build> [-DCONFIG=<configuration>] -DSCRATCH=<dir>
-#         -DFILES=<list> -P check_install.cmake
+#         -DFILES=<list> -P install.cmake
 #
 # Each of FILES is a path relative to the prefix, or an absolute one.
 

@@ -6,7 +6,7 @@
 # must each be written too.
 #
 #   cmake -DPROGRAM=<program> [-DEMULATOR=<list>] -DREADME=<README.md>
-#         -DMANUAL=<deckdealer.6.in> -DSCRATCH=<dir> -P check_documents.cmake
+#         -DMANUAL=<deckdealer.6.in> -DSCRATCH=<dir> -P sessions.cmake
 
 cmake_minimum_required(VERSION 3.20)
 file(MAKE_DIRECTORY ${SCRATCH})
