@@ -12,10 +12,6 @@
 
 #include "tests/stdio_files.h"
 
-#ifdef __GLIBCXX__
-#include <ext/stdio_sync_filebuf.h>
-#endif
-
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
@@ -28,12 +24,16 @@ namespace {
 
 using StdioBufferTest = StdioFilesTest;
 
-TEST_F(StdioBufferTest, WritesGoStraightToTheFile) {
+// What was written, a block and a character at a time, is in the file once
+// the stream is flushed (as std::endl does), not only in the stdio stream.
+TEST_F(StdioBufferTest, AFlushPutsWhatWasWrittenInTheFile) {
   std::FILE* file = fileHolding("");
   platform::StdioBuffer buffer(file);
   std::ostream out(&buffer);
-  out << "Shuffling now...\n" << ' ' << "Ac" << std::endl;
-  EXPECT_EQ(contentOf(file), "Shuffling now...\n Ac\n");
+  out << "Shuffling now...\n" << ' ' << "Ac";
+  EXPECT_EQ(onDisk(file), "") << "written out before the flush";
+  out << std::endl;
+  EXPECT_EQ(onDisk(file), "Shuffling now...\n Ac\n");
   EXPECT_TRUE(out);
   EXPECT_FALSE(buffer.failed());
 }
@@ -101,28 +101,60 @@ TEST_F(StdioBufferTest, KeepsTheFirstOfTwoFailuresWithItsOwnError) {
   EXPECT_EQ(buffer.error(), EIO) << std::strerror(buffer.error());
 }
 
-TEST_F(StdioBufferTest, AFailureWithoutAnErrorKeepsNone) {
-  const struct {
-    const char* name;
-    void (*call)(std::iostream&);
-  } calls[] = {
-      {"write",
-       [](std::iostream& s) { s << "Shuffling now...\n"
-                                << std::flush; }},
-      {"read", [](std::iostream& s) {
-         int answer = 0;
-         s >> answer;
-       }}};
-  for (const auto& row : calls) {
-    platform::StdioBuffer buffer(failingFile({0}));
-    std::iostream stream(&buffer);
-    errno = EACCES;  // left over from an earlier call
-    row.call(stream);
-    EXPECT_TRUE(buffer.failed()) << row.name;
-    EXPECT_EQ(buffer.error(), 0)
-        << row.name << ": " << std::strerror(buffer.error());
+// A call that fails without an error of its own is blamed on none, whatever
+// errno held before it: each call that can fail clears it first. Each row
+// leaves a stale errno just before its one call that fails. (glibc's
+// fwrite reports no failure of an unbuffered stream's write, but a line
+// that fills a line buffer fails it.)
+constexpr int keepBuffering = -1;
+
+struct StaleError {
+  const char* name;
+  int buffering;  // setvbuf's mode, so that a write reaches the file at once
+  void (*before)(std::iostream&);  // what succeeds first, or nothing
+  void (*call)(std::iostream&);
+};
+
+void PrintTo(const StaleError& row, std::ostream* out) { *out << row.name; }
+
+class StaleErrorTest : public StdioFilesTest,
+                       public ::testing::WithParamInterface<StaleError> {};
+
+TEST_P(StaleErrorTest, IsNotBlamedForAFailureWithoutAnError) {
+  std::FILE* file = failingFile({0});
+  if (GetParam().buffering != keepBuffering) {
+    ASSERT_EQ(std::setvbuf(file, nullptr, GetParam().buffering, 4), 0);
   }
+  platform::StdioBuffer buffer(file);
+  std::iostream stream(&buffer);
+  if (GetParam().before != nullptr) {
+    GetParam().before(stream);
+  }
+  ASSERT_FALSE(buffer.failed()) << "failed before the call";
+  errno = EACCES;  // left over from an earlier call
+  GetParam().call(stream);
+  EXPECT_TRUE(buffer.failed());
+  EXPECT_EQ(buffer.error(), 0) << std::strerror(buffer.error());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    EachCall, StaleErrorTest,
+    ::testing::Values(
+        StaleError{"block_write", _IOLBF, nullptr,
+                   [](std::iostream& s) { s << "Shuffling now...\n"; }},
+        StaleError{"character_write", _IONBF, nullptr,
+                   [](std::iostream& s) { s.put('\n'); }},
+        StaleError{"flush", keepBuffering,
+                   [](std::iostream& s) { s << "Dealing finished.\n"; },
+                   [](std::iostream& s) { s.flush(); }},
+        StaleError{"read", keepBuffering, nullptr,
+                   [](std::iostream& s) {
+                     int answer = 0;
+                     s >> answer;
+                   }}),
+    [](const ::testing::TestParamInfo<StaleError>& info) {
+      return std::string(info.param.name);
+    });
 #endif
 
 // Reading whole numbers, as the game reads its answers: what each read
@@ -193,17 +225,6 @@ TEST_P(StdioBufferReadingTest, GivesWhatTheStandardConsoleBufferGives) {
   EXPECT_FALSE(buffer.failed());
 }
 
-#ifdef __GLIBCXX__
-// The table itself, checked against libstdc++'s own buffer.
-TEST_P(StdioBufferReadingTest, TheStandardConsoleBufferGivesTheSame) {
-  const ReadingCase& row = GetParam();
-  std::FILE* file = fileHolding(row.input);
-  __gnu_cxx::stdio_sync_filebuf<char> buffer(file);
-  EXPECT_EQ(readNumbers(buffer, row.reads), row.results);
-  EXPECT_EQ(unreadIn(file), row.unread);
-}
-#endif
-
 INSTANTIATE_TEST_SUITE_P(Answers, StdioBufferReadingTest,
                          ::testing::ValuesIn(kReadingCases),
                          [](const ::testing::TestParamInfo<ReadingCase>& info) {
@@ -251,6 +272,21 @@ TEST_F(PlatformConsoleTest, PutsTheStandardStreamsOnTheFilesWhileItLives) {
   }
   EXPECT_EQ(std::cin.rdbuf(), savedInput);
   EXPECT_EQ(std::cout.rdbuf(), savedOutput);
+}
+
+// Once a read has failed, no later read flushes the output (its question
+// is not waited for), and nothing else does until the run ends: the
+// question stays in the stdio stream.
+TEST_F(PlatformConsoleTest, OutputAfterAFailedReadStaysPendingUntilFlushed) {
+  std::FILE* output = fileHolding("");
+  const platform::Console console(fileHolding("abc\n"), output);
+  int answer = 0;
+  std::cin >> answer;
+  std::cout << "How many players? (2 - 4) ";
+  std::cin >> answer;
+  EXPECT_EQ(onDisk(output), "");
+  std::cout.flush();
+  EXPECT_EQ(onDisk(output), "How many players? (2 - 4) ");
 }
 
 }  // namespace

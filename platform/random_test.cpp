@@ -7,21 +7,23 @@
 
 namespace {
 
-TEST(RandomTest, SequenceOfSeedOneIsTheWindowsRuntimes) {
-  platform::srand(1);
-  const int expected[] = {41, 18467, 6334, 26500, 19169, 15724};
-  for (int value : expected) {
-    EXPECT_EQ(platform::rand(), value);
+// The first draws after a seed, worked out by hand from the Windows C
+// runtime's arithmetic: state = state * 214013 + 2531011, and the value is
+// bits 16 to 30 of the state.
+TEST(RandomTest, EachSeedStartsItsOwnSequenceOfTheWindowsRuntimes) {
+  const struct {
+    unsigned int seed;
+    int values[4];
+  } sequences[] = {{1, {41, 18467, 6334, 26500}},
+                   {12345, {7584, 19164, 25795, 22125}},
+                   {1, {41, 18467, 6334, 26500}}};  // again, after another
+  for (const auto& sequence : sequences) {
+    platform::srand(sequence.seed);
+    for (int draw = 0; draw < 4; ++draw) {
+      EXPECT_EQ(platform::rand(), sequence.values[draw])
+          << "seed " << sequence.seed << ", draw " << draw;
+    }
   }
-}
-
-TEST(RandomTest, ReseedingRestartsTheSequence) {
-  platform::srand(12345);
-  const int first = platform::rand();
-  const int second = platform::rand();
-  platform::srand(12345);
-  EXPECT_EQ(platform::rand(), first);
-  EXPECT_EQ(platform::rand(), second);
 }
 
 TEST(RandomTest, ValuesCoverExactlyZeroToRandMax) {

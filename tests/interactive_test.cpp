@@ -1,21 +1,27 @@
 // Runs deckdealer over pipes, as a person at a console would, to see what it
 // writes before each answer and that it waits for the answer.
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
-#include <sys/syscall.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <iostream>
 #include <iterator>
+#include <map>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -26,8 +32,8 @@ namespace {
 
 using std::chrono::milliseconds;
 
-// How long a silent program counts as waiting for its answer, where the
-// system cannot show that it waits (below).
+// How long a silent program counts as waiting for its answer, where /proc
+// cannot show that it waits (below).
 constexpr milliseconds quietTime{300};
 // How long output that is due may take to arrive.
 constexpr milliseconds arrivalTime{10000};
@@ -90,6 +96,10 @@ class DealerProcess {
     if (pipe(toChild) != 0 || pipe(fromChild) != 0 ||
         pipe(errorsFromChild) != 0) {
       return;
+    }
+    struct stat pipeStatus {};
+    if (fstat(toChild[1], &pipeStatus) == 0) {
+      pipeName_ = "pipe:[" + std::to_string(pipeStatus.st_ino) + "]";
     }
     pid_ = fork();
     if (pid_ == 0) {
@@ -190,9 +200,9 @@ class DealerProcess {
   }
 
   // Whether the program now waits for an answer, having written nothing
-  // more than the test has read: blocked reading its standard input, which
+  // more than the test has read: asleep reading its standard input, which
   // is awaited for up to arrivalTime. Where that cannot be shown, silence
-  // for quietTime counts as waiting.
+  // for quietTime counts as waiting, and the test's output says so.
   bool waits() {
     const auto end = std::chrono::steady_clock::now() + arrivalTime;
     for (Shown shown = readsInput(); shown != Shown::unknown;
@@ -208,30 +218,48 @@ class DealerProcess {
       }
       std::this_thread::sleep_for(milliseconds(1));
     }
+    static bool told = false;
+    if (!told) {
+      told = true;
+      std::cout << "(/proc shows no wchan here: " << quietTime.count()
+                << " ms of silence counts as waiting)\n";
+    }
     return readQuietTime().empty() && running();
   }
 
-  // Whether the program is blocked reading its standard input, as the
-  // kernel shows what a process is blocked in (/proc/<pid>/syscall on
-  // Linux): unknown where that cannot be read, or where the program runs
-  // under an emulator, whose system calls are numbered as the machine's and
-  // not as this test's.
+  // Whether the program, or a process that it started (the program behind
+  // a wrapper), is asleep reading this test's pipe on its descriptor 0,
+  // and the pipe holds nothing that it has not read. Linux shows where in
+  // the kernel each process sleeps (/proc/<pid>/wchan) and what its
+  // descriptors are, whatever machine's code it runs: a program under an
+  // emulator reads the pipe itself. Unknown where no wchan can be read.
   enum class Shown { yes, no, unknown };
-  Shown readsInput() const {
-#ifdef DECKDEALER_EMULATED
-    return Shown::unknown;
-#else
-    std::ifstream file("/proc/" + std::to_string(pid_) + "/syscall");
-    std::string call;
-    std::string descriptor;
-    if (!(file >> call)) {
-      return Shown::unknown;
+  Shown readsInput() {
+    int unread = 0;
+    if (!running() || input_ < 0 ||
+        (ioctl(input_, FIONREAD, &unread) == 0 && unread > 0)) {
+      return Shown::no;
     }
-    return call == std::to_string(SYS_read) && (file >> descriptor) &&
-                   descriptor == "0x0"
-               ? Shown::yes
-               : Shown::no;
-#endif
+    Shown shown = Shown::unknown;
+    for (pid_t process : processTree()) {
+      const std::string entry = "/proc/" + std::to_string(process);
+      std::ifstream wchan(entry + "/wchan");
+      std::string place;
+      if (!std::getline(wchan, place)) {
+        continue;
+      }
+      shown = Shown::no;
+      char link[64];
+      const ssize_t length =
+          readlink((entry + "/fd/0").c_str(), link, sizeof link);
+      if ((place.find("pipe_read") != std::string::npos ||
+           place.find("pipe_wait") != std::string::npos) &&
+          length > 0 &&
+          std::string(link, static_cast<std::size_t>(length)) == pipeName_) {
+        return Shown::yes;
+      }
+    }
+    return shown;
   }
 
   // Everything written on standard error until the program closes it.
@@ -299,7 +327,39 @@ class DealerProcess {
     return true;
   }
 
+  // The program's process and every process that descends from it, by
+  // the parent that each process's /proc/<pid>/stat names.
+  std::vector<pid_t> processTree() const {
+    std::multimap<pid_t, pid_t> children;
+    if (DIR* proc = opendir("/proc")) {
+      while (const dirent* entry = readdir(proc)) {
+        std::ifstream stat(std::string("/proc/") + entry->d_name + "/stat");
+        std::string line;
+        const pid_t process = std::atoi(entry->d_name);  // 0 where no number
+        if (process > 0 && std::getline(stat, line)) {
+          // "<pid> (<name>) <state> <parent> ...": a name may hold ")".
+          std::istringstream fields(line.substr(line.rfind(')') + 1));
+          char state = 0;
+          pid_t parent = 0;
+          if (fields >> state >> parent) {
+            children.emplace(parent, process);
+          }
+        }
+      }
+      closedir(proc);
+    }
+    std::vector<pid_t> tree{pid_};
+    for (std::size_t i = 0; i < tree.size(); ++i) {
+      const auto range = children.equal_range(tree[i]);
+      for (auto child = range.first; child != range.second; ++child) {
+        tree.push_back(child->second);
+      }
+    }
+    return tree;
+  }
+
   pid_t pid_ = -1;
+  std::string pipeName_;  // the input pipe as /proc names it
   int input_ = -1;
   int output_ = -1;
   int errors_ = -1;

@@ -92,17 +92,6 @@ class StdioFilesTest : public ::testing::Test {
   }
 #endif
 
-  // Everything written to `file` so far.
-  static std::string contentOf(std::FILE* file) {
-    EXPECT_EQ(std::fflush(file), 0);
-    std::rewind(file);
-    std::string content;
-    for (int c = std::getc(file); c != EOF; c = std::getc(file)) {
-      content += static_cast<char>(c);
-    }
-    return content;
-  }
-
  private:
   // A fresh path for each file of the running test.
   std::string nextPath() {

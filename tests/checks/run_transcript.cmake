@@ -1,12 +1,17 @@
-# Runs deckdealer once with a given standard input and compares its whole
-# standard output, byte for byte, with an expected transcript; its standard
-# error must be empty and its exit status 0.
+# Catches a run whose standard output is not its transcript, byte for byte,
+# or whose exit status or standard error is not what the run expects: it
+# runs deckdealer once with a given standard input, its output in ACTUAL.
 #
 #   cmake -DPROGRAM=<program> -DINPUT=<file> -DEXPECTED=<file> -DACTUAL=<file>
-#         [-DARGS=<list>] [-DEMULATOR=<list>] [-DCRLF=ON] -P run_transcript.cmake
+#         [-DARGS=<list>] [-DEMULATOR=<list>] [-DCRLF=ON]
+#         [-DSTATUS=<status>] [-DERRORS=<regex>] -P run_transcript.cmake
 #
 # With CRLF, the expected transcript's line ends are taken as "\r\n", as a
 # Windows program writes them in text mode; no other difference is allowed.
+# STATUS is the exit status expected, 0 unless given, and ERRORS a regular
+# expression of the one line that standard error holds, its line end
+# left out; without it standard error is empty. An ACTUAL that is a device
+# (/dev/full) takes the output uncompared.
 
 cmake_minimum_required(VERSION 3.20)
 
@@ -26,6 +31,22 @@ execute_process(
   TIMEOUT 60
 )
 
+if(NOT DEFINED STATUS)
+  set(STATUS 0)
+endif()
+if(NOT status STREQUAL STATUS)
+  message("exit status: ${status}, expected ${STATUS}; standard error:\n${errors}")
+  message(FATAL_ERROR "the program did not end with status ${STATUS}")
+endif()
+string(REGEX REPLACE "\r?\n$" "" errorLine "${errors}")
+if(NOT DEFINED ERRORS AND NOT errors STREQUAL "" OR DEFINED ERRORS AND
+    (errorLine STREQUAL errors OR NOT errorLine MATCHES "^${ERRORS}$"))
+  message("standard error, where ${ERRORS} was expected:\n${errors}")
+  message(FATAL_ERROR "standard error is not what the run expects")
+endif()
+if(ACTUAL MATCHES "^/dev/")
+  return()
+endif()
 if(CRLF)
   file(READ ${EXPECTED} expectedText)
   string(REPLACE "\n" "\r\n" expectedText "${expectedText}")
@@ -36,13 +57,6 @@ endif()
 file(READ ${EXPECTED} expected HEX)
 file(READ ${ACTUAL} actual HEX)
 
-if(NOT status STREQUAL "0")
-  message("exit status: ${status}, expected 0; standard error:\n${errors}")
-  message(FATAL_ERROR "the program did not end with status 0")
-endif()
-if(NOT errors STREQUAL "")
-  message(FATAL_ERROR "standard error is not empty:\n${errors}")
-endif()
 if(actual STREQUAL expected)
   return()
 endif()
