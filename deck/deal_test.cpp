@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <iomanip>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -88,14 +89,19 @@ class DealTest : public ConsoleTest {
   Deck deck;
 };
 
-// One deal: what is typed, the counts that the deck held before, and what
-// the deal leaves: the counts, and `dealt` cards from the top, turn by turn
-// across `seats` players.
+// The table size that a deck holds.
+struct Counts {
+  int players;
+  int cardsEach;
+};
+
+// One deal: what is typed, the counts that the deck held before (none set:
+// the deck as constructed), and what the deal leaves: the counts, and
+// `dealt` cards from the top, turn by turn across `seats` players.
 struct DealCase {
   const char* name;
   const char* typed;
-  int playersBefore;
-  int cardsEachBefore;
+  std::optional<Counts> before;
   int players;
   int cardsEach;
   int seats;
@@ -109,11 +115,13 @@ class OneDealTest : public DealTest,
 
 TEST_P(OneDealTest, DealsFromTheTopInTurnAsFarAsTheAnswersTheGridAndTheDeckGo) {
   const DealCase& row = GetParam();
-  deck.players = row.playersBefore;
-  deck.cardsEach = row.cardsEachBefore;
+  if (row.before) {
+    deck.players = row.before->players;
+    deck.cardsEach = row.before->cardsEach;
+  }
   type(row.typed);
   deck.deal();
-  EXPECT_EQ(written(), dealDialogue()) << dialogue::whereTheTextsStand;
+  EXPECT_TRUE(dialogue::sameText(written(), dealDialogue()));
   EXPECT_EQ(deck.players, row.players);
   EXPECT_EQ(deck.cardsEach, row.cardsEach);
   EXPECT_EQ(deck.top, 52 - row.dealt);
@@ -124,32 +132,50 @@ TEST_P(OneDealTest, DealsFromTheTopInTurnAsFarAsTheAnswersTheGridAndTheDeckGo) {
 INSTANTIATE_TEST_SUITE_P(
     Answers, OneDealTest,
     ::testing::Values(
-        DealCase{"two_players_three_cards", "2\n3\n", 0, 0, 2, 3, 2, 6},
-        DealCase{"four_players_thirteen_cards", "4 13", 0, 0, 4, 13, 4, 52},
-        DealCase{"two_players_twenty_six_cards", "2 26", 0, 0, 2, 26, 2, 52},
+        DealCase{"two_players_three_cards", "2\n3\n", {}, 2, 3, 2, 6},
+        DealCase{"four_players_thirteen_cards", "4 13", {}, 4, 13, 4, 52},
+        DealCase{"two_players_twenty_six_cards", "2 26", {}, 2, 26, 2, 52},
         // A count of zero or less deals nothing.
-        DealCase{"no_players", "0 5", 0, 0, 0, 5, 0, 0},
-        DealCase{"no_cards", "3 0", 0, 0, 3, 0, 3, 0},
-        DealCase{"negative_players", "-1 5", 0, 0, -1, 5, 0, 0},
-        DealCase{"negative_cards", "3 -7", 0, 0, 3, -7, 3, 0},
-        DealCase{"smallest_ints", "-2147483648 -2147483648", 0, 0, INT_MIN,
-                 INT_MIN, 0, 0},
-        DealCase{"largest_players_negative_cards", "2147483647 -1", 0, 0,
-                 INT_MAX, -1, 4, 0},
+        DealCase{"no_players", "0 5", {}, 0, 5, 0, 0},
+        DealCase{"no_cards", "3 0", {}, 3, 0, 3, 0},
+        DealCase{"negative_players", "-1 5", {}, -1, 5, 0, 0},
+        DealCase{"negative_cards", "3 -7", {}, 3, -7, 3, 0},
+        DealCase{"smallest_ints",
+                 "-2147483648 -2147483648",
+                 {},
+                 INT_MIN,
+                 INT_MIN,
+                 0,
+                 0},
+        DealCase{"largest_players_negative_cards",
+                 "2147483647 -1",
+                 {},
+                 INT_MAX,
+                 -1,
+                 4,
+                 0},
         // Oversized answers deal only as far as the grid and the deck reach.
-        DealCase{"five_players", "5 13", 0, 0, 5, 13, 4, 52},
-        DealCase{"twenty_seven_cards", "4 27", 0, 0, 4, 27, 4, 52},
-        DealCase{"three_players_twenty_six_cards", "3 26", 0, 0, 3, 26, 3, 52},
-        DealCase{"one_player_fifty_two_cards", "1 52", 0, 0, 1, 52, 1, 26},
-        DealCase{"nine_players_one_card", "9 1", 0, 0, 9, 1, 4, 4},
-        DealCase{"largest_ints", "2147483647 2147483647", 0, 0, INT_MAX,
-                 INT_MAX, 4, 52},
-        DealCase{"one_player_largest_int", "1 2147483647", 0, 0, 1, INT_MAX, 1,
-                 26},
+        DealCase{"five_players", "5 13", {}, 5, 13, 4, 52},
+        DealCase{"twenty_seven_cards", "4 27", {}, 4, 27, 4, 52},
+        DealCase{"three_players_twenty_six_cards", "3 26", {}, 3, 26, 3, 52},
+        DealCase{"one_player_fifty_two_cards", "1 52", {}, 1, 52, 1, 26},
+        DealCase{"nine_players_one_card", "9 1", {}, 9, 1, 4, 4},
+        DealCase{"largest_ints",
+                 "2147483647 2147483647",
+                 {},
+                 INT_MAX,
+                 INT_MAX,
+                 4,
+                 52},
+        DealCase{
+            "one_player_largest_int", "1 2147483647", {}, 1, INT_MAX, 1, 26},
         // A failed read keeps what the deck held.
-        DealCase{"letters_keep_the_counts_held", "x 4", 3, 2, 3, 2, 3, 6},
-        DealCase{"nothing_answered_on_a_new_deck", "", 0, 0, 0, 0, 0, 0},
-        DealCase{"cards_answer_fails", "4 many", 0, 0, 4, 0, 4, 0}),
+        DealCase{"letters_keep_the_counts_held", "x 4", Counts{3, 2}, 3, 2, 3,
+                 6},
+        DealCase{"nothing_answered_on_a_new_deck", "", {}, 0, 0, 0, 0},
+        DealCase{"nothing_answered_keeps_the_counts_held", "", Counts{2, 3}, 2,
+                 3, 2, 6},
+        DealCase{"cards_answer_fails", "4 many", {}, 4, 0, 4, 0}),
     [](const ::testing::TestParamInfo<DealCase>& info) {
       return std::string(info.param.name);
     });
@@ -162,55 +188,45 @@ TEST_F(DealTest, EveryDealStartsFromTheFullDeck) {
   expectHands(2, 6);
 }
 
-TEST_F(DealTest, FailedReadsKeepTheCountsTheDeckHeld) {
-  deck.players = 3;
-  deck.cardsEach = 2;
-  type("x 4");
-  deck.deal();
-  EXPECT_EQ(written(), dealDialogue());
-  EXPECT_EQ(deck.players, 3);
-  EXPECT_EQ(deck.cardsEach, 2);
-  EXPECT_EQ(deck.top, 46);
-  expectHands(3, 6);
-}
+// The table-size questions after a deal: what is typed for both, and the
+// counts that the second pair of answers leaves.
+struct TableSizeCase {
+  const char* name;
+  const char* typed;
+  int players;
+  int cardsEach;
+};
 
-TEST_F(DealTest, UnansweredDealOnANewDeckDealsNothing) {
-  type("");
-  deck.deal();
-  EXPECT_EQ(written(), dealDialogue());
-  EXPECT_EQ(deck.top, 52);
-  expectHands(0, 0);
-}
+void PrintTo(const TableSizeCase& row, std::ostream* out) { *out << row.name; }
 
-TEST_F(DealTest, SecondCardsAnswerFailingKeepsTheFirstAnswer) {
-  type("4 many");
-  deck.deal();
-  EXPECT_EQ(deck.players, 4);
-  EXPECT_EQ(deck.cardsEach, 0);
-  EXPECT_EQ(deck.top, 52);
-}
+class AskTableSizeTest : public DealTest,
+                         public ::testing::WithParamInterface<TableSizeCase> {};
 
-TEST_F(DealTest, AskTableSizeStoresTheAnswersAndChangesNothingElse) {
-  type("2 3 3 17");
+TEST_P(AskTableSizeTest, StoresTheAnswersFoundAndChangesNothingElse) {
+  type(GetParam().typed);
   deck.deal();
   deck.askTableSize();
-
-  EXPECT_EQ(written(), dealDialogue() + dialogue::secondPlayersQuestion +
-                           dialogue::secondCardsQuestion)
-      << dialogue::whereTheTextsStand;
-  EXPECT_EQ(deck.players, 3);
-  EXPECT_EQ(deck.cardsEach, 17);
+  EXPECT_TRUE(dialogue::sameText(
+      written(), dealDialogue() + dialogue::secondPlayersQuestion +
+                     dialogue::secondCardsQuestion));
+  EXPECT_EQ(deck.players, GetParam().players);
+  EXPECT_EQ(deck.cardsEach, GetParam().cardsEach);
   EXPECT_EQ(deck.top, 46);
   expectHands(2, 6);
   EXPECT_TRUE(inFillOrder(deck));
 }
 
-TEST_F(DealTest, AskTableSizeKeepsTheFieldsWhenNothingIsAnswered) {
-  type("2 3");
-  deck.deal();
-  deck.askTableSize();
-  EXPECT_EQ(deck.players, 2);
-  EXPECT_EQ(deck.cardsEach, 3);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Answers, AskTableSizeTest,
+    ::testing::Values(
+        TableSizeCase{"both_answered", "2 3 3 17", 3, 17},
+        TableSizeCase{"nothing_answered_keeps_the_deal_counts", "2 3", 2, 3},
+        // A 0 that the end of input ends is an answer, stored over the
+        // count that the deal left.
+        TableSizeCase{"zero_at_the_end_of_input", "2 3 5 0", 5, 0},
+        TableSizeCase{"letters_keep_the_deal_counts", "2 3 x 9", 2, 3}),
+    [](const ::testing::TestParamInfo<TableSizeCase>& info) {
+      return std::string(info.param.name);
+    });
 
 }  // namespace

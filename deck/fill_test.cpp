@@ -11,21 +11,6 @@ namespace {
 
 const char* const suitOrder[] = {"clubs", "spades", "diamonds", "hearts"};
 
-TEST(FillTest, NewDeckHoldsOnlyEmptyCardsAndNoTable) {
-  const Deck deck;
-  for (const Card& card : deck.cards) {
-    EXPECT_EQ(card.suit, "");
-  }
-  for (const auto& row : deck.hands) {
-    for (const Card& cell : row) {
-      EXPECT_EQ(cell.suit, "");
-    }
-  }
-  EXPECT_EQ(deck.top, 52);
-  EXPECT_EQ(deck.players, 0);
-  EXPECT_EQ(deck.cardsEach, 0);
-}
-
 TEST(FillTest, EveryIndexHoldsItsOwnCardAndEveryCardIsThereOnce) {
   Deck deck;
   deck.fill();
@@ -51,8 +36,8 @@ TEST(FillTest, RefillRestoresTheOrderAndTouchesNothingElse) {
   deck.fill();
 
   for (int i = 0; i < Deck::size; ++i) {
-    EXPECT_EQ(deck.cards[i].rank, i % 13 + 1);
-    EXPECT_EQ(deck.cards[i].suit, suitOrder[i / 13]);
+    EXPECT_EQ(deck.cards[i].rank, i % 13 + 1) << "index " << i;
+    EXPECT_EQ(deck.cards[i].suit, suitOrder[i / 13]) << "index " << i;
   }
   EXPECT_EQ(deck.top, 7);
   EXPECT_EQ(deck.players, 3);

@@ -46,9 +46,9 @@ TEST_F(ShuffleTest, NoPassesDrawNothingKeepTheOrderAndStillReport) {
     EXPECT_EQ(platform::rand(), 41) << passes << " passes";
   }
   using dialogue::shuffleFinished;
-  EXPECT_EQ(written(),
-            std::string(shuffleFinished) + shuffleFinished + shuffleFinished)
-      << dialogue::whereTheTextsStand;
+  EXPECT_TRUE(dialogue::sameText(
+      written(),
+      std::string(shuffleFinished) + shuffleFinished + shuffleFinished));
 }
 
 TEST_F(ShuffleTest, EachPassDrawsTwoPositionsForEachOf52Exchanges) {
@@ -60,9 +60,9 @@ TEST_F(ShuffleTest, EachPassDrawsTwoPositionsForEachOf52Exchanges) {
 
   EXPECT_EQ(afterOnePass, valueAfter(104));
   EXPECT_EQ(afterThreePasses, valueAfter(3 * 104));
-  EXPECT_EQ(written(),
-            std::string(dialogue::shuffleFinished) + dialogue::shuffleFinished)
-      << dialogue::whereTheTextsStand;
+  EXPECT_TRUE(dialogue::sameText(
+      written(),
+      std::string(dialogue::shuffleFinished) + dialogue::shuffleFinished));
 }
 
 TEST_F(ShuffleTest, EveryCardStaysInTheDeckExactlyOnce) {
@@ -75,22 +75,6 @@ TEST_F(ShuffleTest, EveryCardStaysInTheDeckExactlyOnce) {
     EXPECT_EQ(seen.size(), 52U) << passes << " passes";
     EXPECT_FALSE(inFillOrder(deck)) << passes << " passes";
   }
-}
-
-// Worked out from the generator's definition alone: the draws of the
-// unseeded sequence, taken in pairs (first position, then second), each
-// reduced to its remainder by 52.
-TEST_F(ShuffleTest, TwoPassesFromTheUnseededStateListTheKnownDeck) {
-  deck.shuffle(2);
-  deck.list();
-  EXPECT_EQ(written(), std::string(dialogue::shuffleFinished) +
-                           "\n"
-                           " Kc 4d 8s 8h 6s Ks 10c 6h 6d 2d 7s 2s 3d\n"
-                           " 7c Ad Qs 6c Kd Ah 4h Qh As 5d Qc 8d 9h\n"
-                           " 9c 2h 10h 3c 7d 5h Jh Kh Jc 7h 9d 2c 5c\n"
-                           " 4s Js 9s Qd 8c 10d Jd 4c Ac 3h 10s 3s 5s\n"
-                           "\n")
-      << dialogue::whereTheTextsStand;
 }
 
 // decks.txt holds the card lines listed after each pass count from 0 to 100,

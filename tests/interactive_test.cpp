@@ -428,7 +428,7 @@ TEST_P(DialogueTest, WritesEachQuestionThenWaitsOrEndsAsTheAnswersGo) {
       next += std::string(step.through).size();
     }
     const std::string expected = transcript.substr(at, next - at);
-    ASSERT_EQ(dealer.readExpected(expected), expected) << whereTheTextsStand;
+    ASSERT_TRUE(sameText(dealer.readExpected(expected), expected));
     at = next;
     if (step.then == waits) {
       ASSERT_TRUE(dealer.waits()) << "deckdealer did not wait for an answer";
@@ -527,105 +527,98 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 // Output or input that fails makes a run end with status 1 and one line on
-// standard error; input that fails is taken as the end of input.
-class IoFailureTest : public ::testing::Test {
- protected:
-  void SetUp() override { ASSERT_NE(signal(SIGPIPE, SIG_IGN), SIG_ERR); }
-
-  static std::string message(const char* what, int error) {
-    return std::string("deckdealer: cannot ") + what + ": " +
-           std::strerror(error) + "\n";
-  }
-
-  // The whole output of a run whose input ends at once.
-  static std::string inputEndedAtOnce() {
-    return wholeFile(DECKDEALER_TRANSCRIPTS_DIR "/passes_0.out");
-  }
-};
-
-struct FailingOutput {
-  const char* name;
-  Stream output;
-  int error;
-};
-
-void PrintTo(const FailingOutput& output, std::ostream* out) {
-  *out << output.name;
-}
-
-class FailingOutputTest : public IoFailureTest,
-                          public ::testing::WithParamInterface<FailingOutput> {
-};
-
-TEST_P(FailingOutputTest, IsReported) {
-  DealerProcess dealer({}, GetParam().output);
-  ASSERT_TRUE(dealer.started());
-  dealer.type("1\n2\n3\n3\n17\n");
-  dealer.closeInput();
-  EXPECT_EQ(dealer.readErrors(),
-            message("write standard output", GetParam().error));
-  EXPECT_EQ(dealer.exitStatus(), 1);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    FullDeviceOrReadOnlyDescriptor, FailingOutputTest,
-    ::testing::Values(
-        FailingOutput{"full_device", {Stream::file, "/dev/full"}, ENOSPC},
-        FailingOutput{
-            "open_for_reading_alone", {Stream::wrongWayRound}, EBADF}),
-    [](const ::testing::TestParamInfo<FailingOutput>& info) {
-      return std::string(info.param.name);
-    });
-
-// After a read that finds no number, no question is flushed before its
-// answer, so the questions of the deal are still pending when the run ends.
-// With the output capped where the listing ends, only the end of the run
-// can find that they cannot be written.
-TEST_F(IoFailureTest, OutputThatFailsOnlyAtTheEndOfTheRunIsReported) {
-  const std::string whole = inputEndedAtOnce();  // as after "abc"
-  const std::size_t listingEnd = whole.find(playersQuestion);
-  ASSERT_NE(listingEnd, std::string::npos);
-  const std::string path = DECKDEALER_SCRATCH_DIR "/interactive_capped_output";
-  DealerProcess dealer({}, {Stream::file, path.c_str(), listingEnd});
-  ASSERT_TRUE(dealer.started());
-  dealer.type("abc\n");
-  dealer.closeInput();
-  EXPECT_EQ(dealer.readErrors(), message("write standard output", EFBIG));
-  EXPECT_EQ(dealer.exitStatus(), 1);
-  EXPECT_EQ(wholeFile(path), whole.substr(0, listingEnd));
-}
-
-struct UnreadableInput {
+// standard error; input that fails is taken as the end of input. Each row
+// gives the program's two streams, what is typed where the input is the
+// test's pipe, and which stream's failure is reported, with its error.
+// Output to the pipe must be the whole run of input that ends at once.
+struct FailingStream {
   const char* name;
   Stream input;
+  Stream output;
+  const char* typed;
+  const char* failure;
   int error;
 };
 
-void PrintTo(const UnreadableInput& input, std::ostream* out) {
-  *out << input.name;
-}
+void PrintTo(const FailingStream& row, std::ostream* out) { *out << row.name; }
 
-class UnreadableInputTest
-    : public IoFailureTest,
-      public ::testing::WithParamInterface<UnreadableInput> {};
+// A file whose size is capped where the listing ends (below).
+constexpr char cappedOutput[] =
+    DECKDEALER_SCRATCH_DIR "/interactive_capped_output";
+constexpr rlim_t listingEnd = 0;  // the cap stands for the listing's end
 
-TEST_P(UnreadableInputTest, RunsAsAtTheEndOfInputThenIsReported) {
-  DealerProcess dealer(GetParam().input);
+class FailingStreamTest : public ::testing::TestWithParam<FailingStream> {
+ protected:
+  void SetUp() override { ASSERT_NE(signal(SIGPIPE, SIG_IGN), SIG_ERR); }
+};
+
+TEST_P(FailingStreamTest, EndsTheRunWithStatusOneAndOneLineOnStandardError) {
+  const FailingStream& row = GetParam();
+  // The whole output of a run whose input ends at once, as after "abc".
+  const std::string whole =
+      wholeFile(DECKDEALER_TRANSCRIPTS_DIR "/passes_0.out");
+  Stream output = row.output;
+  if (output.sizeLimit == listingEnd) {
+    output.sizeLimit = whole.find(playersQuestion);
+  }
+  DealerProcess dealer(row.input, output);
   ASSERT_TRUE(dealer.started());
-  EXPECT_EQ(dealer.readToEnd(), inputEndedAtOnce());
-  EXPECT_EQ(dealer.readErrors(),
-            message("read standard input", GetParam().error));
+  if (row.input.kind == Stream::pipe) {
+    dealer.type(row.typed);
+    dealer.closeInput();
+  }
+  if (output.kind == Stream::pipe) {
+    EXPECT_TRUE(sameText(dealer.readToEnd(), whole));
+  }
+  EXPECT_EQ(dealer.readErrors(), std::string("deckdealer: cannot ") +
+                                     row.failure + ": " +
+                                     std::strerror(row.error) + "\n");
   EXPECT_EQ(dealer.exitStatus(), 1);
+  if (row.output.sizeLimit == listingEnd) {
+    EXPECT_TRUE(
+        sameText(wholeFile(cappedOutput), whole.substr(0, output.sizeLimit)));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    DirectoryOrWriteOnlyDescriptor, UnreadableInputTest,
-    ::testing::Values(UnreadableInput{"directory", {Stream::file, "/"}, EISDIR},
-                      UnreadableInput{"open_for_writing_alone",
-                                      {Stream::wrongWayRound},
-                                      EBADF}),
-    [](const ::testing::TestParamInfo<UnreadableInput>& info) {
-      return info.param.name;
+    EachStream, FailingStreamTest,
+    ::testing::Values(
+        FailingStream{"output_to_a_full_device",
+                      {},
+                      {Stream::file, "/dev/full"},
+                      "1\n2\n3\n3\n17\n",
+                      "write standard output",
+                      ENOSPC},
+        FailingStream{"output_open_for_reading_alone",
+                      {},
+                      {Stream::wrongWayRound},
+                      "1\n2\n3\n3\n17\n",
+                      "write standard output",
+                      EBADF},
+        // After a read that finds no number, no question is flushed before
+        // its answer, so the questions of the deal are still pending when
+        // the run ends. With the output capped where the listing ends, only
+        // the end of the run can find that they cannot be written.
+        FailingStream{"output_that_fails_only_at_the_end_of_the_run",
+                      {},
+                      {Stream::file, cappedOutput, listingEnd},
+                      "abc\n",
+                      "write standard output",
+                      EFBIG},
+        FailingStream{"input_a_directory",
+                      {Stream::file, "/"},
+                      {},
+                      nullptr,
+                      "read standard input",
+                      EISDIR},
+        FailingStream{"input_open_for_writing_alone",
+                      {Stream::wrongWayRound},
+                      {},
+                      nullptr,
+                      "read standard input",
+                      EBADF}),
+    [](const ::testing::TestParamInfo<FailingStream>& info) {
+      return std::string(info.param.name);
     });
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "tests/dialogue.h"
+
 // The failures of a table test's rows. Every row is checked, but only the
 // first few failures are told in full; the rest are counted, and the count
 // is reported when the table goes out of scope. One fault that every row
@@ -31,9 +33,8 @@ class RowFailures {
     }
     ++failed_;
     if (failed_ <= shownInFull_) {
-      ADD_FAILURE() << row << ": expected\n"
-                    << expected << "but got\n"
-                    << actual;
+      ADD_FAILURE() << row << ": "
+                    << dialogue::sameText(actual, expected).message();
     }
   }
 
