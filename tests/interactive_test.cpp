@@ -414,7 +414,8 @@ TEST_P(DialogueTest, WritesEachQuestionThenWaitsOrEndsAsTheAnswersGo) {
                 std::to_string(GetParam().passes) + ".out");
   std::size_t at = 0;  // how far into the transcript the run has come
   for (const Step& step : GetParam().steps) {
-    SCOPED_TRACE(step.typed == closed ? "(input closed)" : step.typed);
+    const std::string after = ::testing::PrintToString(
+        step.typed == closed ? "(the input closed)" : step.typed);
     if (step.typed == closed) {
       dealer.closeInput();
     } else {
@@ -428,10 +429,12 @@ TEST_P(DialogueTest, WritesEachQuestionThenWaitsOrEndsAsTheAnswersGo) {
       next += std::string(step.through).size();
     }
     const std::string expected = transcript.substr(at, next - at);
-    ASSERT_TRUE(sameText(dealer.readExpected(expected), expected));
+    ASSERT_TRUE(sameText(dealer.readExpected(expected), expected))
+        << "after " << after;
     at = next;
     if (step.then == waits) {
-      ASSERT_TRUE(dealer.waits()) << "deckdealer did not wait for an answer";
+      ASSERT_TRUE(dealer.waits())
+          << "deckdealer did not wait for an answer after " << after;
     } else {
       EXPECT_EQ(dealer.exitStatus(), 0);
       EXPECT_EQ(dealer.readToEnd(), "");

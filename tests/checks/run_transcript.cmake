@@ -90,10 +90,7 @@ message("standard output differs from the transcript at line ${lineNumber}, "
   "from byte ${offset}:\n"
   "  expected: ${expectedLine}\n"
   "  actual:   ${actualLine}\n"
-  "diff ${EXPECTED} ${ACTUAL}\n"
-  "Where the change is meant, change the model (tests/transcripts/model.py) "
-  "to match, write the transcripts again with "
-  "python3 tests/transcripts/model.py --all, and review the difference. "
-  "Where the deck differs, check the pass count that the case expects, the "
-  "last column of its add_transcript_test() in tests/CMakeLists.txt.")
+  "diff ${EXPECTED} ${ACTUAL} (a change that is meant: \"Changing what the "
+  "game writes\" in CONTRIBUTING.md; another deck: the pass count that the "
+  "case's add_transcript_test() expects)")
 message(FATAL_ERROR "standard output differs")
