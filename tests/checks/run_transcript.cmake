@@ -61,35 +61,13 @@ if(actual STREQUAL expected)
   return()
 endif()
 
-# The first line that differs, shown as it stands with its number and the
-# offset of its first byte, and both files kept for a diff. message() with
-# no mode writes its text unchanged, where FATAL_ERROR would re-wrap it.
+# The first line that differs, and both files kept for a diff. message()
+# with no mode writes its text unchanged, where FATAL_ERROR would re-wrap it.
+include(${CMAKE_CURRENT_LIST_DIR}/first_difference.cmake)
 file(READ ${EXPECTED} expectedText)
 file(READ ${ACTUAL} actualText)
-set(lineNumber 1)
-set(offset 0)
-while(TRUE)
-  string(FIND "${expectedText}" "\n" expectedEnd)
-  string(FIND "${actualText}" "\n" actualEnd)
-  string(SUBSTRING "${expectedText}" 0 ${expectedEnd} expectedLine)
-  string(SUBSTRING "${actualText}" 0 ${actualEnd} actualLine)
-  if(NOT expectedLine STREQUAL actualLine OR expectedEnd EQUAL -1 OR
-      actualEnd EQUAL -1)
-    break()
-  endif()
-  math(EXPR next "${expectedEnd} + 1")
-  string(SUBSTRING "${expectedText}" ${next} -1 expectedText)
-  string(SUBSTRING "${actualText}" ${next} -1 actualText)
-  math(EXPR offset "${offset} + ${next}")
-  math(EXPR lineNumber "${lineNumber} + 1")
-endwhile()
-if(expectedLine STREQUAL actualLine)
-  set(actualLine "${actualLine}    (the same text; one of the two ends here)")
-endif()
-message("standard output differs from the transcript at line ${lineNumber}, "
-  "from byte ${offset}:\n"
-  "  expected: ${expectedLine}\n"
-  "  actual:   ${actualLine}\n"
+first_difference("${expectedText}" "${actualText}" difference)
+message("standard output differs from the transcript ${difference}"
   "diff ${EXPECTED} ${ACTUAL} (a change that is meant: \"Changing what the "
   "game writes\" in CONTRIBUTING.md; another deck: the pass count that the "
   "case's add_transcript_test() expects)")

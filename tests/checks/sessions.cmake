@@ -1,6 +1,7 @@
-# The sessions that the README and the manual page show, played: each
-# document's answers, typed to the program, make it write every line that
-# the document shows, byte for byte, and nothing else. A line that ends in
+# Catches a session of the README or the manual page that is not what the
+# program writes: each document's answers, typed to the program, must make
+# it write every line that the document shows, byte for byte, and nothing
+# else. A line that ends in
 # a number is a question with the answer typed after it, which the program
 # does not write. The manual page's questions shown on a line of their own
 # must each be written too.
@@ -9,6 +10,7 @@
 #         -DMANUAL=<deckdealer.6.in> -DSCRATCH=<dir> -P sessions.cmake
 
 cmake_minimum_required(VERSION 3.20)
+include(${CMAKE_CURRENT_LIST_DIR}/first_difference.cmake)
 file(MAKE_DIRECTORY ${SCRATCH})
 
 # play(<session> <document>): plays the session's answers, and compares.
@@ -37,10 +39,12 @@ function(play session document)
   if(NOT status STREQUAL "0" OR NOT output STREQUAL written)
     file(WRITE ${SCRATCH}/${name}.expected "${written}")
     file(WRITE ${SCRATCH}/${name}.actual "${output}")
-    message(FATAL_ERROR "${document}'s session is not what the program "
-      "writes for its answers (status ${status}): "
-      "diff ${SCRATCH}/${name}.expected ${SCRATCH}/${name}.actual\n"
-      "Where the program's change is meant, change the document to match.")
+    first_difference("${written}" "${output}" difference)
+    message("${document}'s session is not what the program writes for its "
+      "answers (status ${status}), ${difference}"
+      "diff ${SCRATCH}/${name}.expected ${SCRATCH}/${name}.actual (where the "
+      "program's change is meant, change the document to match)")
+    message(FATAL_ERROR "the session differs")
   endif()
   set(output "${output}" PARENT_SCOPE)
 endfunction()
