@@ -8,8 +8,8 @@
 
 #include "deck/deck.h"
 #include "tests/console_fixture.h"
-#include "tests/dialogue.h"
 #include "tests/fill_order.h"
+#include "tests/same_text.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "deck/deck.h"
 #include "platform/console.h"
 #include "tests/console_fixture.h"
-#include "tests/dialogue.h"
+#include "tests/same_text.h"
 #include "tests/stdio_files.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include "deck/deck.h"
 #include "platform/random.h"
 #include "tests/console_fixture.h"
-#include "tests/dialogue.h"
 #include "tests/fill_order.h"
 #include "tests/row_failures.h"
+#include "tests/same_text.h"
 
 namespace {
 

@@ -26,7 +26,7 @@
 #include <thread>
 #include <vector>
 
-#include "tests/dialogue.h"
+#include "tests/same_text.h"
 
 namespace {
 

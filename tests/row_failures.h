@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "tests/dialogue.h"
+#include "tests/same_text.h"
 
 // The failures of a table test's rows. Every row is checked, but only the
 // first few failures are told in full; the rest are counted, and the count
