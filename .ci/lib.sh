@@ -52,11 +52,11 @@ play() {
 }
 
 # logged <log> <command>...: the command, with its output in <log>, whose
-# end is shown where it fails.
+# end is shown on standard error where it fails.
 logged() {
   local log=$1
   shift
-  "$@" >"$log" 2>&1 || { tail -n 30 "$log"; fail "$* (its log: $log)"; }
+  ("$@") >"$log" 2>&1 || { tail -n 30 "$log" >&2; fail "$* (its log: $log)"; }
 }
 
 # tests_ran <log>: the build that <log> records ran every test, and passed.

@@ -49,8 +49,10 @@ function(each_command what regex expectation)
     endif()
     if(expectation STREQUAL "MATCHES" AND NOT found
         OR expectation STREQUAL "LACKS" AND found)
-      message(FATAL_ERROR "${what}: a compile command that "
-        "${expectation} ${regex} was expected:\n${command}")
+      string(REGEX MATCH " -c ([^ \"]+)" source "${command}")
+      message("${what}: the compile of ${CMAKE_MATCH_1} was expected to be "
+        "one that ${expectation} ${regex}")
+      message(FATAL_ERROR "a build's flags are not what it promises")
     endif()
   endforeach()
 endfunction()
@@ -74,7 +76,7 @@ program_build(no-hardening -DDECKDEALER_HARDENING=OFF)
 each_command("DECKDEALER_HARDENING=OFF" "${hardening}" LACKS)
 if(link MATCHES "${hardening}")
   message(FATAL_ERROR "DECKDEALER_HARDENING=OFF still hardens the link: "
-    "${CMAKE_MATCH_2}\n${link}")
+    "${CMAKE_MATCH_2} (${SCRATCH}/no-hardening/CMakeFiles/deckdealer.dir/link.txt)")
 endif()
 
 # The default build: fortified compiles, and a program with the stack
@@ -104,7 +106,11 @@ foreach(mapping OFF ON)
   string(FIND "${directories}" "${SCRATCH}" at)
   if(mapping STREQUAL "OFF" AND at EQUAL -1
       OR mapping STREQUAL "ON" AND at GREATER -1)
-    message(FATAL_ERROR "DECKDEALER_MAP_BUILD_PATHS=${mapping}: the "
-      "compilation directories are ${directories}")
+    set(verdict "no compilation directory of the program names")
+    if(mapping STREQUAL "ON")
+      set(verdict "a compilation directory of the program names")
+    endif()
+    message(FATAL_ERROR "DECKDEALER_MAP_BUILD_PATHS=${mapping}: ${verdict} "
+      "the build's own, ${SCRATCH}/mapping-${mapping} (readelf --debug-dump=info)")
   endif()
 endforeach()

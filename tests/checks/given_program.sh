@@ -24,7 +24,7 @@ quietly configure cmake -S "$sources" -B "$build" -DBUILD_TESTING=ON
 for given in "$program" "$wrapped"; do
   quietly configure cmake "$build" -DDECKDEALER_TEST_PROGRAM="$given"
   quietly build cmake --build "$build" --target interactive_tests
-  quietly "the tests on $given" ctest --test-dir "$build" -R '^(transcript|interactive|documents)\.' \
+  quietly "the tests on $given" ctest --test-dir "$build" -j "$(nproc)" -R '^(transcript|interactive|documents)\.' \
     --no-tests=error --output-on-failure
 done
 
