@@ -333,16 +333,17 @@ class DealerProcess {
     std::multimap<pid_t, pid_t> children;
     if (DIR* proc = opendir("/proc")) {
       while (const dirent* entry = readdir(proc)) {
+        char* end = nullptr;
+        const long process = std::strtol(entry->d_name, &end, 10);
         std::ifstream stat(std::string("/proc/") + entry->d_name + "/stat");
         std::string line;
-        const pid_t process = std::atoi(entry->d_name);  // 0 where no number
-        if (process > 0 && std::getline(stat, line)) {
+        if (process > 0 && *end == '\0' && std::getline(stat, line)) {
           // "<pid> (<name>) <state> <parent> ...": a name may hold ")".
           std::istringstream fields(line.substr(line.rfind(')') + 1));
           char state = 0;
           pid_t parent = 0;
           if (fields >> state >> parent) {
-            children.emplace(parent, process);
+            children.emplace(parent, static_cast<pid_t>(process));
           }
         }
       }
