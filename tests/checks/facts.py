@@ -99,8 +99,9 @@ for entry in rpm_query("[%{CHANGELOGTIME} %{CHANGELOGNAME}\n]").splitlines():
     recipe_maintainers.add(name)
 for packaging, entries in (("the Debian changelog", debian_entries),
                            ("the recipe's changelog", recipe_entries)):
-    agree("the releases", "CHANGELOG.md", releases[:len(entries)] or ["(some)"],
-          packaging, entries)
+    if not entries:
+        differences.append(f"{packaging}: no entry found")
+    agree("the releases", "CHANGELOG.md", releases[:len(entries)], packaging, entries)
 
 # The summary, whose first letter Debian writes small and RPM large; the
 # long description; the maintainer.
