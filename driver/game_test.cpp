@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -9,8 +10,11 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/console.h"
+#include "tests/console_fixture.h"
+#include "tests/dialogue.h"
 #include "tests/stdio_files.h"
 
 namespace {
@@ -37,6 +41,79 @@ TEST(BoundShuffleCountTest, AddsOneThenKeepsTheCountWithinZeroToHundred) {
     EXPECT_EQ(boundShuffleCount(row.answer), row.passes) << row.answer;
   }
 }
+
+// Each question of a run is on the screen, flushed, when the read of its
+// answer begins: not written after it, nor left in the stream's buffer.
+// Each row is what is typed and, for each answer, where it starts in the
+// typed text and the question that it answers.
+struct Asked {
+  std::size_t at;
+  const char* question;
+};
+
+struct Questions {
+  const char* name;
+  const char* typed;
+  std::vector<Asked> asked;
+};
+
+void PrintTo(const Questions& row, std::ostream* out) { *out << row.name; }
+
+::testing::AssertionResult endsWith(const std::string& text,
+                                    const std::string& end) {
+  if (text.size() >= end.size() &&
+      text.compare(text.size() - end.size(), end.size(), end) == 0) {
+    return ::testing::AssertionSuccess();
+  }
+  const std::size_t shown = std::min<std::size_t>(text.size(), 60);
+  return ::testing::AssertionFailure()
+         << "does not end with " << ::testing::PrintToString(end)
+         << "; it ends with "
+         << ::testing::PrintToString(text.substr(text.size() - shown));
+}
+
+class QuestionTest : public ConsoleTest,
+                     public ::testing::WithParamInterface<Questions> {};
+
+TEST_P(QuestionTest, IsFlushedBeforeTheReadOfItsAnswerBegins) {
+  type(GetParam().typed);
+  playGame();
+  for (const Asked& asked : GetParam().asked) {
+    EXPECT_TRUE(endsWith(flushedWhenRead(asked.at), asked.question))
+        << "the screen when the answer at " << asked.at << " was read";
+    EXPECT_EQ(pendingWhenRead(asked.at), "")
+        << "written but not flushed when the answer at " << asked.at
+        << " was read";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryQuestion, QuestionTest,
+    ::testing::Values(
+        Questions{"whole_dialogue",
+                  "5\n2\n3\n3\n17\n",
+                  {{0, dialogue::shuffleQuestion},
+                   {2, dialogue::playersQuestion},
+                   {4, dialogue::cardsQuestion},
+                   {6, dialogue::secondPlayersQuestion},
+                   {8, dialogue::secondCardsQuestion}}},
+        // A read first takes what the last one left, unread, and then
+        // the first character that no read has taken yet: the one noted.
+        Questions{"empty_lines_first",
+                  "\n\n0\n\n2\n3\n3\n17\n",
+                  {{0, dialogue::shuffleQuestion},
+                   {4, dialogue::playersQuestion},
+                   {7, dialogue::cardsQuestion}}},
+        Questions{"two_answers_on_one_line",
+                  "12 3\n2\n4\n13\n",
+                  {{0, dialogue::shuffleQuestion},
+                   {3, dialogue::playersQuestion},
+                   {5, dialogue::cardsQuestion},
+                   {7, dialogue::secondPlayersQuestion},
+                   {9, dialogue::secondCardsQuestion}}}),
+    [](const ::testing::TestParamInfo<Questions>& info) {
+      return std::string(info.param.name);
+    });
 
 // What the console of a run is made of, for the end-of-run decision.
 enum class Stream {
@@ -81,13 +158,8 @@ class FinishRunTest : public StdioFilesTest,
         return unflushableFile();
       case Stream::unreadable:
         return unreadableFile();
-#ifdef __GLIBC__
       case Stream::failsWithoutError:
-        return failingFile({noReason});
-#else
-      case Stream::failsWithoutError:
-        break;
-#endif
+        return failsWithoutError();
     }
     ADD_FAILURE() << "no such stream here";
     return fileHolding("");
@@ -168,15 +240,20 @@ INSTANTIATE_TEST_SUITE_P(
                           EBADF, EBADF}),
     [](const ::testing::TestParamInfo<Run>& info) { return info.param.name; });
 
-#ifdef __GLIBC__
 // No reason where the library gave no error, whatever errno held before.
 // (Once a write fails, std::cout writes no more, so a run's output fails
 // once: StdioBufferTest shows that the first of two failures is kept.)
 INSTANTIATE_TEST_SUITE_P(
     StreamsThatFailInOtherWays, FinishRunTest,
     ::testing::Values(Run{"output_fails_without_error", Stream::answers,
-                          Stream::failsWithoutError, noReason, noReport},
-                      Run{"input_fails_without_error",
+                          Stream::failsWithoutError, noReason, noReport}),
+    [](const ::testing::TestParamInfo<Run>& info) { return info.param.name; });
+
+#ifdef __GLIBC__
+// (Under Windows every read that fails sets errno.)
+INSTANTIATE_TEST_SUITE_P(
+    InputThatFailsInOtherWays, FinishRunTest,
+    ::testing::Values(Run{"input_fails_without_error",
                           Stream::failsWithoutError, Stream::empty, noReport,
                           noReason}),
     [](const ::testing::TestParamInfo<Run>& info) { return info.param.name; });

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <iostream>
 #include <istream>
@@ -88,26 +90,36 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(info.param.name);
     });
 
-#ifdef __GLIBC__
-// The error kept is the first failure's own, whatever came before or after
-// it; where the library gives none, there is none.
+// The error kept is the first failure's own, whatever came after it: a
+// flush that fails on a descriptor that can only read, then one on a pipe
+// whose reader has gone.
 TEST_F(StdioBufferTest, KeepsTheFirstOfTwoFailuresWithItsOwnError) {
-  platform::StdioBuffer buffer(failingFile({EIO, ENOSPC}));
+#ifndef _WIN32
+  const auto savedPipeSignal = signal(SIGPIPE, SIG_IGN);
+#endif
+  std::FILE* file = unflushableFile();
+  platform::StdioBuffer buffer(file);
   std::ostream out(&buffer);
   out << "How many players? " << std::flush;
+  ASSERT_EQ(buffer.error(), EBADF) << "the first flush did not fail";
   out.clear();
+  std::clearerr(file);
+  breakPipeUnder(file);
   out << "Deal how many cards to each player? " << std::flush;
-  EXPECT_TRUE(buffer.failed());
-  EXPECT_EQ(buffer.error(), EIO) << std::strerror(buffer.error());
+  EXPECT_FALSE(out) << "the second flush did not fail";
+  EXPECT_EQ(buffer.error(), EBADF)
+      << "kept " << std::strerror(buffer.error()) << ", not the first error";
+#ifndef _WIN32
+  signal(SIGPIPE, savedPipeSignal);
+#endif
 }
 
 // A call that fails without an error of its own is blamed on none, whatever
 // errno held before it: each call that can fail clears it first. Each row
 // leaves a stale errno just before its one call that fails. (glibc's
 // fwrite reports no failure of an unbuffered stream's write, but a line
-// that fills a line buffer fails it.)
-constexpr int keepBuffering = -1;
-
+// that fills a line buffer fails it. Under Windows only writes can fail
+// without an error; see failsWithoutError.)
 struct StaleError {
   const char* name;
   int buffering;  // setvbuf's mode, so that a write reaches the file at once
@@ -121,11 +133,7 @@ class StaleErrorTest : public StdioFilesTest,
                        public ::testing::WithParamInterface<StaleError> {};
 
 TEST_P(StaleErrorTest, IsNotBlamedForAFailureWithoutAnError) {
-  std::FILE* file = failingFile({0});
-  if (GetParam().buffering != keepBuffering) {
-    ASSERT_EQ(std::setvbuf(file, nullptr, GetParam().buffering, 4), 0);
-  }
-  platform::StdioBuffer buffer(file);
+  platform::StdioBuffer buffer(failsWithoutError(GetParam().buffering));
   std::iostream stream(&buffer);
   if (GetParam().before != nullptr) {
     GetParam().before(stream);
@@ -133,25 +141,35 @@ TEST_P(StaleErrorTest, IsNotBlamedForAFailureWithoutAnError) {
   ASSERT_FALSE(buffer.failed()) << "failed before the call";
   errno = EACCES;  // left over from an earlier call
   GetParam().call(stream);
-  EXPECT_TRUE(buffer.failed());
-  EXPECT_EQ(buffer.error(), 0) << std::strerror(buffer.error());
+  EXPECT_TRUE(buffer.failed()) << "the call did not fail";
+  EXPECT_EQ(buffer.error(), 0) << "blamed on " << std::strerror(buffer.error())
+                               << ", which an earlier call left in errno";
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    EachCall, StaleErrorTest,
-    ::testing::Values(
-        StaleError{"block_write", _IOLBF, nullptr,
-                   [](std::iostream& s) { s << "Shuffling now...\n"; }},
-        StaleError{"character_write", _IONBF, nullptr,
-                   [](std::iostream& s) { s.put('\n'); }},
-        StaleError{"flush", keepBuffering,
-                   [](std::iostream& s) { s << "Dealing finished.\n"; },
-                   [](std::iostream& s) { s.flush(); }},
-        StaleError{"read", keepBuffering, nullptr,
-                   [](std::iostream& s) {
-                     int answer = 0;
-                     s >> answer;
-                   }}),
+    EachWrite, StaleErrorTest,
+    ::testing::Values(StaleError{"block_write", _IOLBF, nullptr,
+                                 [](std::iostream& s) {
+                                   s << "Shuffling now...\n";
+                                 }},
+                      StaleError{"character_write", _IONBF, nullptr,
+                                 [](std::iostream& s) { s.put('\n'); }}),
+    [](const ::testing::TestParamInfo<StaleError>& info) {
+      return std::string(info.param.name);
+    });
+
+#ifdef __GLIBC__
+INSTANTIATE_TEST_SUITE_P(
+    FlushAndRead, StaleErrorTest,
+    ::testing::Values(StaleError{
+                          "flush", keepBuffering,
+                          [](std::iostream& s) { s << "Dealing finished.\n"; },
+                          [](std::iostream& s) { s.flush(); }},
+                      StaleError{"read", keepBuffering, nullptr,
+                                 [](std::iostream& s) {
+                                   int answer = 0;
+                                   s >> answer;
+                                 }}),
     [](const ::testing::TestParamInfo<StaleError>& info) {
       return std::string(info.param.name);
     });
@@ -176,6 +194,21 @@ const ReadingCase kReadingCases[] = {
     {"TheEndOfInputAfterAnAnswer", "7", 2, "7 eof, 0 eof fail", ""},
     {"LettersAreLeftUnread", "4x\n", 2, "4 good, 0 fail", "x\n"},
     {"OutOfRange", "99999999999 1", 1, "2147483647 fail", " 1"},
+    // Bytes above 0x7F are characters like any other, not the end of the
+    // input, where char is signed too (0xFF as a signed char is EOF's -1).
+    {"Byte0x80IsNoNumber",
+     "\x80"
+     "5\n",
+     1, "0 fail",
+     "\x80"
+     "5\n"},
+    {"Byte0xFFIsNoNumber",
+     "\xff"
+     "5\n",
+     1, "0 fail",
+     "\xff"
+     "5\n"},
+    {"Byte0xFFEndsANumber", "7\xff", 2, "7 good, 0 fail", "\xff"},
 };
 
 // The stream's state bits, by name.

@@ -18,11 +18,10 @@
 
 #ifdef __GLIBC__
 #include <stdio.h>  // fopencookie
-
-#include <cerrno>
-#include <deque>
-#include <memory>
 #endif
+
+// For a stream's buffering, setvbuf's mode or none: the stream's own.
+constexpr int keepBuffering = -1;
 
 // Real stdio streams for tests of the console, on files in the build's
 // scratch directory (DECKDEALER_SCRATCH_DIR) named after the running test, so
@@ -79,18 +78,50 @@ class StdioFilesTest : public ::testing::Test {
     return content;
   }
 
-#ifdef __GLIBC__
-  // A stream on no file, whose every read and write fails (a write when
-  // the stream's buffer is written out), each
-  // setting errno to the next of `errors` (the last one over again), or
-  // leaving errno as it finds it where that is 0: a failure that the
-  // library gives no error for. (glibc's fopencookie.)
-  std::FILE* failingFile(std::deque<int> errors) {
-    cookies_.push_back(std::make_unique<std::deque<int>>(std::move(errors)));
-    const cookie_io_functions_t functions{fail, fail, nullptr, nullptr};
-    return keep(fopencookie(cookies_.back().get(), "r+", functions));
-  }
+  // Gives the descriptor under `file` over to a pipe whose reader has
+  // gone: every later write to it fails as a broken pipe (where SIGPIPE is
+  // ignored).
+  void breakPipeUnder(std::FILE* file) {
+    int ends[2];
+#ifdef _WIN32
+    const bool made = _pipe(ends, 256, _O_BINARY) == 0;
+    const bool replaced = made && _close(ends[0]) == 0 &&
+                          _dup2(ends[1], _fileno(file)) == 0 &&
+                          _close(ends[1]) == 0;
+#else
+    const bool made = pipe(ends) == 0;
+    const bool replaced = made && close(ends[0]) == 0 &&
+                          dup2(ends[1], fileno(file)) >= 0 &&
+                          close(ends[1]) == 0;
 #endif
+    if (!replaced) {
+      std::perror("a pipe without reader");
+      std::abort();
+    }
+  }
+
+  // A stream whose writes fail without an error from the library, leaving
+  // errno as they find it. Under glibc it is a stream on no file
+  // (fopencookie), whose reads fail the same way, and whose writes fail
+  // when its buffer is written out, as `buffering` (setvbuf's mode, or
+  // keepBuffering) has it. Elsewhere it is a stream whose error indicator a
+  // failed read has set: the Windows C runtime then fails its every write
+  // at once, leaving errno alone, but its reads and flushes still set it.
+  std::FILE* failsWithoutError(int buffering = keepBuffering) {
+#ifdef __GLIBC__
+    const cookie_io_functions_t functions{fail, fail, nullptr, nullptr};
+    std::FILE* file = keep(fopencookie(nullptr, "r+", functions));
+    if (buffering != keepBuffering) {
+      EXPECT_EQ(std::setvbuf(file, nullptr, buffering, 4), 0);
+    }
+#else
+    static_cast<void>(buffering);
+    std::FILE* file = unreadableFile();
+    EXPECT_EQ(std::getc(file), EOF);
+    EXPECT_NE(std::ferror(file), 0) << "the read did not fail";
+#endif
+    return file;
+  }
 
  private:
   // A fresh path for each file of the running test.
@@ -147,20 +178,9 @@ class StdioFilesTest : public ::testing::Test {
 
 #ifdef __GLIBC__
   template <typename Buffer>
-  static ssize_t fail(void* cookie, Buffer, std::size_t) {
-    auto& errors = *static_cast<std::deque<int>*>(cookie);
-    if (!errors.empty()) {
-      if (errors.front() != 0) {
-        errno = errors.front();
-      }
-      if (errors.size() > 1) {
-        errors.pop_front();
-      }
-    }
+  static ssize_t fail(void*, Buffer, std::size_t) {
     return -1;
   }
-
-  std::vector<std::unique_ptr<std::deque<int>>> cookies_;
 #endif
   int files_ = 0;
   std::vector<std::FILE*> opened_;
