@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <set>
 #include <string>
-#include <utility>
 
 #include "deck/deck.h"
 
@@ -11,16 +9,13 @@ namespace {
 
 const char* const suitOrder[] = {"clubs", "spades", "diamonds", "hearts"};
 
-TEST(FillTest, EveryIndexHoldsItsOwnCardAndEveryCardIsThereOnce) {
+TEST(FillTest, EveryIndexHoldsItsOwnCard) {
   Deck deck;
   deck.fill();
-  std::set<std::pair<int, std::string>> seen;
   for (int i = 0; i < Deck::size; ++i) {
     EXPECT_EQ(deck.cards[i].rank, i % 13 + 1) << "index " << i;
     EXPECT_EQ(deck.cards[i].suit, suitOrder[i / 13]) << "index " << i;
-    seen.emplace(deck.cards[i].rank, deck.cards[i].suit);
   }
-  EXPECT_EQ(seen.size(), 52U);
 }
 
 TEST(FillTest, RefillRestoresTheOrderAndTouchesNothingElse) {

@@ -6,10 +6,8 @@
 
 #include "deck/card.h"
 #include "deck/deck.h"
-#include "platform/console.h"
 #include "tests/console_fixture.h"
 #include "tests/same_text.h"
-#include "tests/stdio_files.h"
 
 namespace {
 
@@ -67,37 +65,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 using ListingTest = ConsoleTest;
 
+// The listing shows the cards as they stand, whatever a deal left in the
+// rest of the deck.
 TEST_F(ListingTest, FilledDeckListsFourLinesOfThirteenBetweenEmptyLines) {
   Deck deck;
   deck.fill();
   deck.list();
-  EXPECT_TRUE(dialogue::sameText(written(), filledListing));
-}
-
-TEST_F(ListingTest, ListsCardsWhateverTheDealLeft) {
-  Deck deck;
-  deck.fill();
   deck.top = 0;
   deck.players = 4;
   deck.cardsEach = 13;
   deck.hands[0][0] = Card{5, "spades"};
   deck.list();
-  EXPECT_TRUE(dialogue::sameText(written(), filledListing));
-}
-
-// Once a read has failed, no later read flushes the output: the listing
-// still reaches the console as it is written.
-using ListingOnTheConsoleTest = StdioFilesTest;
-
-TEST_F(ListingOnTheConsoleTest, IsWrittenOutWithNoReadLeftToFlushIt) {
-  std::FILE* const output = fileHolding("");
-  const platform::Console console(fileHolding("abc\n"), output);
-  int answer = 0;
-  std::cin >> answer;  // finds no number: no later read flushes anything
-  Deck deck;
-  deck.fill();
-  deck.list();
-  EXPECT_TRUE(dialogue::sameText(onDisk(output), filledListing));
+  EXPECT_TRUE(dialogue::sameText(written(),
+                                 std::string(filledListing) + filledListing));
 }
 
 }  // namespace

@@ -2,9 +2,7 @@
 
 #include <climits>
 #include <fstream>
-#include <set>
 #include <string>
-#include <utility>
 
 #include "deck/deck.h"
 #include "platform/random.h"
@@ -37,44 +35,27 @@ class ShuffleTest : public ConsoleTest {
   Deck deck;
 };
 
-TEST_F(ShuffleTest, NoPassesDrawNothingKeepTheOrderAndStillReport) {
-  for (int passes : {0, -1, INT_MIN}) {
+// How many values of the sequence a shuffle draws: two positions for each
+// of 52 exchanges a pass, none for no passes, which keep the order; each
+// shuffle reports once that it has finished.
+TEST_F(ShuffleTest, DrawsTwoPositionsForEachOf52ExchangesAPass) {
+  const struct {
+    int passes;
+    int draws;
+  } cases[] = {{0, 0}, {-1, 0}, {INT_MIN, 0}, {1, 104}, {3, 3 * 104}};
+  std::string reports;
+  for (const auto& row : cases) {
     platform::srand(1);
-    deck.shuffle(passes);
-    EXPECT_TRUE(inFillOrder(deck)) << passes << " passes";
-    // still the first value of the sequence
-    EXPECT_EQ(platform::rand(), 41) << passes << " passes";
+    deck.fill();
+    deck.shuffle(row.passes);
+    const int next = platform::rand();
+    EXPECT_EQ(next, valueAfter(row.draws))
+        << row.passes << " passes: not " << row.draws << " values drawn";
+    EXPECT_EQ(inFillOrder(deck), row.draws == 0)
+        << row.passes << " passes: the order kept, or changed";
+    reports += dialogue::shuffleFinished;
   }
-  using dialogue::shuffleFinished;
-  EXPECT_TRUE(dialogue::sameText(
-      written(),
-      std::string(shuffleFinished) + shuffleFinished + shuffleFinished));
-}
-
-TEST_F(ShuffleTest, EachPassDrawsTwoPositionsForEachOf52Exchanges) {
-  deck.shuffle(1);
-  const int afterOnePass = platform::rand();
-  platform::srand(1);
-  deck.shuffle(3);
-  const int afterThreePasses = platform::rand();
-
-  EXPECT_EQ(afterOnePass, valueAfter(104));
-  EXPECT_EQ(afterThreePasses, valueAfter(3 * 104));
-  EXPECT_TRUE(dialogue::sameText(
-      written(),
-      std::string(dialogue::shuffleFinished) + dialogue::shuffleFinished));
-}
-
-TEST_F(ShuffleTest, EveryCardStaysInTheDeckExactlyOnce) {
-  for (int passes : {1, 2, 37, 100}) {
-    deck.shuffle(passes);
-    std::set<std::pair<int, std::string>> seen;
-    for (const Card& card : deck.cards) {
-      seen.emplace(card.rank, card.suit);
-    }
-    EXPECT_EQ(seen.size(), 52U) << passes << " passes";
-    EXPECT_FALSE(inFillOrder(deck)) << passes << " passes";
-  }
+  EXPECT_TRUE(dialogue::sameText(written(), reports));
 }
 
 // decks.txt holds the card lines listed after each pass count from 0 to 100,

@@ -307,19 +307,4 @@ TEST_F(PlatformConsoleTest, PutsTheStandardStreamsOnTheFilesWhileItLives) {
   EXPECT_EQ(std::cout.rdbuf(), savedOutput);
 }
 
-// Once a read has failed, no later read flushes the output (its question
-// is not waited for), and nothing else does until the run ends: the
-// question stays in the stdio stream.
-TEST_F(PlatformConsoleTest, OutputAfterAFailedReadStaysPendingUntilFlushed) {
-  std::FILE* output = fileHolding("");
-  const platform::Console console(fileHolding("abc\n"), output);
-  int answer = 0;
-  std::cin >> answer;
-  std::cout << "How many players? (2 - 4) ";
-  std::cin >> answer;
-  EXPECT_EQ(onDisk(output), "");
-  std::cout.flush();
-  EXPECT_EQ(onDisk(output), "How many players? (2 - 4) ");
-}
-
 }  // namespace

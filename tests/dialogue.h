@@ -22,6 +22,15 @@ constexpr char secondPlayersQuestion[] = "\n\nHow many players? (2 - 4): ";
 constexpr char secondCardsQuestion[] =
     "How many cards per player? (2 - (52 / number of players)): ";
 
+// Said where a test finds other cards than the model's: the deck is the
+// fill's order shuffled by exchanges whose positions the random sequence
+// gives.
+constexpr char whatMakesTheDeck[] =
+    "The cards differ: the deck comes from fill (deck/fill.cpp), the "
+    "shuffle's exchanges (deck/shuffle.cpp) and the random sequence "
+    "(platform/random.cpp); the model's decks stand in "
+    "tests/transcripts/decks.txt, written by tests/transcripts/model.py.";
+
 // Said where a test finds another text than these.
 constexpr char whereTheTextsStand[] =
     "The tests' texts stand in tests/dialogue.h. Where the change is meant, "

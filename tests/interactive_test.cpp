@@ -21,6 +21,7 @@
 #include <iostream>
 #include <iterator>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -201,8 +202,9 @@ class DealerProcess {
 
   // Whether the program now waits for an answer, having written nothing
   // more than the test has read: asleep reading its standard input, which
-  // is awaited for up to arrivalTime. Where that cannot be shown, silence
-  // for quietTime counts as waiting, and the test's output says so.
+  // is awaited for up to arrivalTime. Where the kernel cannot show that,
+  // the wait is not seen, and only the silence after the text is checked:
+  // WaitTest then shows as skipped.
   bool waits() {
     const auto end = std::chrono::steady_clock::now() + arrivalTime;
     for (Shown shown = readsInput(); shown != Shown::unknown;
@@ -218,50 +220,62 @@ class DealerProcess {
       }
       std::this_thread::sleep_for(milliseconds(1));
     }
-    static bool told = false;
-    if (!told) {
-      told = true;
-      std::cout << "(/proc shows no wchan here: " << quietTime.count()
-                << " ms of silence counts as waiting)\n";
-    }
     return readQuietTime().empty() && running();
   }
 
-  // Whether the program, or a process that it started (the program behind
-  // a wrapper), is asleep reading this test's pipe on its descriptor 0,
-  // and the pipe holds nothing that it has not read. Linux shows where in
-  // the kernel each process sleeps (/proc/<pid>/wchan) and what its
-  // descriptors are, whatever machine's code it runs: a program under an
-  // emulator reads the pipe itself. Unknown where no wchan can be read.
+  // Whether the program is asleep reading this test's pipe, with nothing
+  // left unread, as Linux shows it in /proc, whatever machine's code the
+  // program runs (a program under an emulator reads the pipe itself).
+  // Behind a wrapper the reading may pass through other processes of the
+  // program's tree: one that reads a pipe of the chain on its descriptor
+  // 0 and holds the writing end of another that a process of the tree
+  // reads on its descriptor 0 adds that pipe to the chain, as a relay
+  // (cat | deckdealer) or a filter of the output (deckdealer | sed) does.
+  // The program waits where every pipe of the chain is empty and has a
+  // reader asleep on it, in any of its threads: a relay asleep on the
+  // test's pipe does not make up for a program that does not read. Unknown
+  // where the kernel shows no thread's wchan ("0", or none readable).
   enum class Shown { yes, no, unknown };
   Shown readsInput() {
-    int unread = 0;
-    if (!running() || input_ < 0 ||
-        (ioctl(input_, FIONREAD, &unread) == 0 && unread > 0)) {
+    if (!running() || input_ < 0 || unreadIn(input_) != 0) {
       return Shown::no;
     }
-    Shown shown = Shown::unknown;
+    std::vector<ProcessView> views;
+    bool known = false;
     for (pid_t process : processTree()) {
-      const std::string entry = "/proc/" + std::to_string(process);
-      std::ifstream wchan(entry + "/wchan");
-      std::string place;
-      if (!std::getline(wchan, place)) {
-        continue;
-      }
-      shown = Shown::no;
-      char link[64];
-      const ssize_t length =
-          readlink((entry + "/fd/0").c_str(), link, sizeof link);
-      if ((place.find("pipe_read") != std::string::npos ||
-           place.find("pipe_wait") != std::string::npos) &&
-          length > 0 &&
-          std::string(link, static_cast<std::size_t>(length)) == pipeName_) {
-        return Shown::yes;
+      views.push_back(viewOf(process));
+      known = known || views.back().wchanKnown;
+    }
+    if (!known) {
+      return Shown::unknown;
+    }
+    std::set<std::string> chain{pipeName_};
+    for (bool grew = true; grew;) {
+      grew = false;
+      for (const ProcessView& from : views) {
+        if (chain.count(from.input) == 0) continue;
+        for (const ProcessView& to : views) {
+          if (from.writes.count(to.input) != 0 &&
+              chain.insert(to.input).second) {
+            grew = true;
+          }
+        }
       }
     }
-    return shown;
+    for (const std::string& pipe : chain) {
+      bool awaited = false;
+      for (const ProcessView& view : views) {
+        if (view.input == pipe && view.asleepReading &&
+            (pipe == pipeName_ || view.unreadInput == 0)) {
+          awaited = true;
+        }
+      }
+      if (!awaited) {
+        return Shown::no;
+      }
+    }
+    return Shown::yes;
   }
-
   // Everything written on standard error until the program closes it.
   std::string readErrors() { return readAll(errors_); }
 
@@ -325,6 +339,78 @@ class DealerProcess {
       }
     }
     return true;
+  }
+
+  // What /proc shows of one process: the pipe or file on its descriptor
+  // 0, and how much it holds unread where it is a pipe; the pipes that it
+  // can write; whether the kernel shows where any of its threads sleeps,
+  // and whether one sleeps reading a pipe.
+  struct ProcessView {
+    std::string input;
+    int unreadInput = -1;
+    std::set<std::string> writes;
+    bool wchanKnown = false;
+    bool asleepReading = false;
+  };
+
+  static std::string linkOf(const std::string& path) {
+    char link[64];
+    const ssize_t length = readlink(path.c_str(), link, sizeof link);
+    return length > 0 ? std::string(link, static_cast<std::size_t>(length))
+                      : std::string();
+  }
+
+  static int unreadIn(int descriptor) {
+    int unread = 0;
+    return ioctl(descriptor, FIONREAD, &unread) == 0 ? unread : -1;
+  }
+
+  static std::vector<std::string> entriesOf(const std::string& directory) {
+    std::vector<std::string> names;
+    if (DIR* entries = opendir(directory.c_str())) {
+      while (const dirent* entry = readdir(entries)) {
+        if (entry->d_name[0] != '.') names.emplace_back(entry->d_name);
+      }
+      closedir(entries);
+    }
+    return names;
+  }
+
+  static ProcessView viewOf(pid_t process) {
+    const std::string entry = "/proc/" + std::to_string(process);
+    ProcessView view;
+    view.input = linkOf(entry + "/fd/0");
+    if (view.input.rfind("pipe:", 0) == 0) {
+      // A descriptor of our own on the same pipe.
+      const int pipe = open((entry + "/fd/0").c_str(), O_RDONLY | O_NONBLOCK);
+      if (pipe >= 0) {
+        view.unreadInput = unreadIn(pipe);
+        close(pipe);
+      }
+    }
+    for (const std::string& fd : entriesOf(entry + "/fd")) {
+      const std::string link = linkOf(entry + "/fd/" + fd);
+      std::ifstream info(entry + "/fdinfo/" + fd);
+      std::string field;
+      std::string flags;
+      while (info >> field >> flags && field != "flags:") {
+      }
+      if (link.rfind("pipe:", 0) == 0 && field == "flags:" &&
+          (std::stoi(flags, nullptr, 8) & O_ACCMODE) != O_RDONLY) {
+        view.writes.insert(link);
+      }
+    }
+    for (const std::string& task : entriesOf(entry + "/task")) {
+      std::ifstream wchan(entry + "/task/" + task + "/wchan");
+      std::string place;
+      if (std::getline(wchan, place) && !place.empty() && place != "0") {
+        view.wchanKnown = true;
+        view.asleepReading = view.asleepReading ||
+                             place.find("pipe_read") != std::string::npos ||
+                             place.find("pipe_wait") != std::string::npos;
+      }
+    }
+    return view;
   }
 
   // The program's process and every process that descends from it, by
@@ -430,8 +516,11 @@ TEST_P(DialogueTest, WritesEachQuestionThenWaitsOrEndsAsTheAnswersGo) {
       next += std::string(step.through).size();
     }
     const std::string expected = transcript.substr(at, next - at);
-    ASSERT_TRUE(sameText(dealer.readExpected(expected), expected))
-        << "after " << after;
+    const std::string written = dealer.readExpected(expected);
+    const char* const writtenEnd =
+        dealer.running() ? "(nothing more yet: deckdealer is still running)"
+                         : "(deckdealer has ended)";
+    ASSERT_TRUE(sameText(written, expected, writtenEnd)) << "after " << after;
     at = next;
     if (step.then == waits) {
       ASSERT_TRUE(dealer.waits())
@@ -529,6 +618,21 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Dialogue>& info) {
       return std::string(info.param.name);
     });
+
+// Where the kernel shows where no thread of the program sleeps, the
+// dialogues check what is written and the silence after it, but cannot see
+// the program wait: this test is then skipped, and ctest's report says so.
+using WaitTest = InteractiveTest;
+
+TEST_F(WaitTest, IsSeenInTheKernelsWchanOfTheProgramsThreads) {
+  ASSERT_TRUE(sameText(dealer.readExpected(shuffleQuestion), shuffleQuestion));
+  if (dealer.readsInput() == DealerProcess::Shown::unknown) {
+    GTEST_SKIP() << "/proc/<pid>/task/*/wchan shows nothing here, so the "
+                    "interactive tests cannot see deckdealer wait";
+  }
+  EXPECT_TRUE(dealer.waits()) << "deckdealer did not wait for an answer "
+                                 "after the shuffle question";
+}
 
 // Output or input that fails makes a run end with status 1 and one line on
 // standard error; input that fails is taken as the end of input. Each row

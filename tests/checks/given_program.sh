@@ -1,23 +1,42 @@
 #!/usr/bin/env bash
 # Catches end-to-end or interactive tests that do not run the program that
-# DECKDEALER_TEST_PROGRAM gives them, or that fail a right one behind a
-# wrapper: the program built passes them, given so, and so does a shell
-# that runs it without exec; one that writes a card wrong fails them one
-# by one.
+# DECKDEALER_TEST_PROGRAM gives them, that fail a right one behind a
+# wrapper, or that take a wrapper's waiting for the program's: the program
+# built passes them, given so, and so does a shell that runs it without
+# exec, and a relay (cat) the dialogues; one that writes a
+# card wrong fails them one by one; one that never reads its last answer
+# fails the whole dialogue there, given so and behind each wrapper.
 #
 #   bash given_program.sh <sources> <scratch> <the program built>
 set -eu
 # shellcheck source=tests/checks/lib.sh
 source "$(dirname "$0")/lib.sh"
 sources=$1 scratch=$2 program=$3
-build=$scratch/build wrapped=$scratch/wrapped wrong=$scratch/wrong-card
+build=$scratch/build wrong=$scratch/wrong-card deaf=$scratch/never-reads-the-last
 rm -rf "$scratch" && mkdir -p "$scratch"
 export TMPDIR=$scratch
 # shellcheck disable=SC2016 # "$@" is the wrapper's own
 printf '#!/bin/sh\n"%s" "$@" | sed -u "s/ Kc / Kd /"\n' "$program" >"$wrong"
+# It passes on the first four answers, then sleeps, keeping the program's
+# input open, without reading the fifth.
 # shellcheck disable=SC2016 # as above
-printf '#!/bin/sh\n"%s" "$@"\n' "$program" >"$wrapped"
-chmod +x "$wrong" "$wrapped"
+printf '#!/bin/sh\n{ for a in 1 2 3 4; do read -r a; echo "$a"; done; sleep 60; } | "%s" "$@"\n' \
+  "$program" >"$deaf"
+# wrapper <name> <program>: a wrapper of each kind around the program.
+wrapper() {
+  # shellcheck disable=SC2016 # as above
+  case $1 in
+    wrapped) printf '#!/bin/sh\n"%s" "$@"\n' "$2" ;;
+    # (cat, which would outlive the program until its next write, keeps
+    # off the program's standard error, so that it ends where the program
+    # ends.)
+    relayed) printf '#!/bin/bash\nexec "%s" "$@" < <(exec cat 2>/dev/null)\n' "$2" ;;
+  esac >"$scratch/$1-$(basename "$2")"
+  chmod +x "$scratch/$1-$(basename "$2")"
+  echo "$scratch/$1-$(basename "$2")"
+}
+chmod +x "$wrong" "$deaf"
+wrapped=$(wrapper wrapped "$program") relayed=$(wrapper relayed "$program")
 suites=('^transcript\.' 'DialogueTest\.')
 
 quietly configure cmake -S "$sources" -B "$build" -DBUILD_TESTING=ON
@@ -26,6 +45,24 @@ for given in "$program" "$wrapped"; do
   quietly build cmake --build "$build" --target interactive_tests
   quietly "the tests on $given" ctest --test-dir "$build" -j "$(nproc)" -R '^(transcript|interactive|documents)\.' \
     --no-tests=error --output-on-failure
+done
+# A relay turns a standard input that fails into one that ends: only the
+# dialogues are for it.
+quietly configure cmake "$build" -DDECKDEALER_TEST_PROGRAM="$relayed"
+quietly build cmake --build "$build" --target interactive_tests
+quietly "the dialogues on $relayed" ctest --test-dir "$build" -j "$(nproc)" -R 'DialogueTest\.' \
+  --no-tests=error --output-on-failure
+
+for given in "$deaf" "$(wrapper wrapped "$deaf")" "$(wrapper relayed "$deaf")"; do
+  quietly configure cmake "$build" -DDECKDEALER_TEST_PROGRAM="$given"
+  quietly build cmake --build "$build" --target interactive_tests
+  if ctest --test-dir "$build" -R 'DialogueTest\..*/whole_dialogue$' --no-tests=error \
+      --output-on-failure >"$scratch/deaf.log" 2>&1; then
+    echo "the whole dialogue passes $given, which never reads its last answer"
+    exit 1
+  fi
+  grep -F 'did not wait for an answer after "3\n"' "$scratch/deaf.log" >/dev/null ||
+    { tail -n 20 "$scratch/deaf.log"; echo "the whole dialogue failed $given otherwise than where it stops reading"; exit 1; }
 done
 
 quietly configure cmake "$build" -DDECKDEALER_TEST_PROGRAM="$wrong"
