@@ -9,10 +9,7 @@ CTEST_PARALLEL_LEVEL=$(nproc)
 scratch="$PWD/build-ci"
 # Every tool's temporary files, too, stay in the clone.
 export TMPDIR="$scratch/tmp"
-version=""
-if command -v cmake >/dev/null; then
-  version=$(cmake -P cmake/facts.cmake | sed -n 's/^version //p')
-fi
+version=$(sed -n 's/^project(deckdealer VERSION \([^ ]*\) .*/\1/p' CMakeLists.txt)
 arch=$(dpkg --print-architecture 2>/dev/null || true)
 
 # failed <frame> <line> <text>: prints the step's one FAILED line, at the

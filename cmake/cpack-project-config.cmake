@@ -2,29 +2,13 @@
 # the build's CPackConfig.cmake and the -D settings of its command line. A
 # failure here stops cpack before it makes anything.
 
-include(${CMAKE_CURRENT_LIST_DIR}/changelog.cmake)
-
-# The release that the zip holds is the newest section of CHANGELOG.md,
-# with this build's version.
-set(changelog ${CPACK_DECKDEALER_SOURCE_DIR}/CHANGELOG.md)
-deckdealer_read_changelog(${changelog} release)
-if(NOT release_ERROR STREQUAL "")
-  message(FATAL_ERROR "${release_ERROR}")
-endif()
-if(NOT release_VERSION STREQUAL CPACK_PACKAGE_VERSION)
-  message(FATAL_ERROR "${changelog}: expected the newest release to be "
-    "this build's version, ${CPACK_PACKAGE_VERSION}; found "
-    "${release_VERSION}.")
-endif()
-
 # One time for every file of the zip, whoever builds and wherever:
 # SOURCE_DATE_EPOCH where the builder sets it, and midnight UTC of this
-# release's date otherwise, as dpkg-buildpackage takes the date of the
-# newest entry of a changelog. Zip entries carry local time, so the time
-# zone is UTC.
+# release's date otherwise (release.cmake), as dpkg-buildpackage takes the
+# date of the newest entry of a changelog. Zip entries carry local time,
+# so the time zone is UTC.
 if("$ENV{SOURCE_DATE_EPOCH}" STREQUAL "")
-  math(EXPR releaseTime "${release_DAYS} * 86400")
-  set(ENV{SOURCE_DATE_EPOCH} ${releaseTime})
+  set(ENV{SOURCE_DATE_EPOCH} ${CPACK_DECKDEALER_RELEASE_TIME})
 endif()
 set(ENV{TZ} UTC)
 

@@ -24,6 +24,6 @@ set(CPACK_PROJECT_CONFIG_FILE
   ${CMAKE_CURRENT_SOURCE_DIR}/cmake/cpack-project-config.cmake)
 set(CPACK_POST_BUILD_SCRIPTS
   ${CMAKE_CURRENT_SOURCE_DIR}/cmake/zip-normalize.cmake)
-# Read there: where CHANGELOG.md is.
-set(CPACK_DECKDEALER_SOURCE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+# Read there: midnight UTC of the release's date (release.cmake).
+set(CPACK_DECKDEALER_RELEASE_TIME ${DECKDEALER_RELEASE_TIME})
 include(CPack)

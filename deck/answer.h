@@ -1,5 +1,5 @@
-#ifndef DEALER_DECK_ANSWER_H_
-#define DEALER_DECK_ANSWER_H_
+#ifndef DECKDEALER_DECK_ANSWER_H_
+#define DECKDEALER_DECK_ANSWER_H_
 
 // Reads one integer answer from standard input into `target` with the
 // standard formatted extraction. A read that finds no number (letters, the
@@ -8,4 +8,4 @@
 // the stream is left failed, and every later read fails at once.
 void readAnswer(int& target);
 
-#endif  // DEALER_DECK_ANSWER_H_
+#endif  // DECKDEALER_DECK_ANSWER_H_

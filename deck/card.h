@@ -1,5 +1,5 @@
-#ifndef DEALER_DECK_CARD_H_
-#define DEALER_DECK_CARD_H_
+#ifndef DECKDEALER_DECK_CARD_H_
+#define DECKDEALER_DECK_CARD_H_
 
 #include <string>
 
@@ -14,4 +14,4 @@ struct Card {
 // with no line end. A rank or suit it cannot name is written as "?".
 void printCard(Card card);
 
-#endif  // DEALER_DECK_CARD_H_
+#endif  // DECKDEALER_DECK_CARD_H_

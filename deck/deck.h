@@ -1,5 +1,5 @@
-#ifndef DEALER_DECK_DECK_H_
-#define DEALER_DECK_DECK_H_
+#ifndef DECKDEALER_DECK_DECK_H_
+#define DECKDEALER_DECK_DECK_H_
 
 #include <array>
 
@@ -41,4 +41,4 @@ struct Deck {
   int cardsEach = 0;
 };
 
-#endif  // DEALER_DECK_DECK_H_
+#endif  // DECKDEALER_DECK_DECK_H_

@@ -1,5 +1,5 @@
-#ifndef DEALER_DRIVER_GAME_H_
-#define DEALER_DRIVER_GAME_H_
+#ifndef DECKDEALER_DRIVER_GAME_H_
+#define DECKDEALER_DRIVER_GAME_H_
 
 #include "platform/console.h"
 
@@ -19,4 +19,4 @@ void playGame();
 // of input is no failure.
 int finishRun(const platform::Console& console);
 
-#endif  // DEALER_DRIVER_GAME_H_
+#endif  // DECKDEALER_DRIVER_GAME_H_

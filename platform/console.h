@@ -1,5 +1,5 @@
-#ifndef DEALER_PLATFORM_CONSOLE_H_
-#define DEALER_PLATFORM_CONSOLE_H_
+#ifndef DECKDEALER_PLATFORM_CONSOLE_H_
+#define DECKDEALER_PLATFORM_CONSOLE_H_
 
 #include <cstdio>
 #include <streambuf>
@@ -73,4 +73,4 @@ class Console {
 
 }  // namespace platform
 
-#endif  // DEALER_PLATFORM_CONSOLE_H_
+#endif  // DECKDEALER_PLATFORM_CONSOLE_H_

@@ -1,5 +1,5 @@
-#ifndef DEALER_PLATFORM_RANDOM_H_
-#define DEALER_PLATFORM_RANDOM_H_
+#ifndef DECKDEALER_PLATFORM_RANDOM_H_
+#define DECKDEALER_PLATFORM_RANDOM_H_
 
 // The program's pseudo-random generator: the sequence of the Microsoft C
 // runtime's rand(), reproduced so that a given shuffle answer lists the same
@@ -22,4 +22,4 @@ void srand(unsigned int seed);
 
 }  // namespace platform
 
-#endif  // DEALER_PLATFORM_RANDOM_H_
+#endif  // DECKDEALER_PLATFORM_RANDOM_H_

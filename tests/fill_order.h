@@ -1,5 +1,5 @@
-#ifndef DEALER_TESTS_FILL_ORDER_H_
-#define DEALER_TESTS_FILL_ORDER_H_
+#ifndef DECKDEALER_TESTS_FILL_ORDER_H_
+#define DECKDEALER_TESTS_FILL_ORDER_H_
 
 #include "deck/deck.h"
 
@@ -16,4 +16,4 @@ inline bool inFillOrder(const Deck& deck) {
   return true;
 }
 
-#endif  // DEALER_TESTS_FILL_ORDER_H_
+#endif  // DECKDEALER_TESTS_FILL_ORDER_H_

@@ -1,5 +1,5 @@
-#ifndef DEALER_TESTS_ROW_FAILURES_H_
-#define DEALER_TESTS_ROW_FAILURES_H_
+#ifndef DECKDEALER_TESTS_ROW_FAILURES_H_
+#define DECKDEALER_TESTS_ROW_FAILURES_H_
 
 #include <gtest/gtest.h>
 
@@ -44,4 +44,4 @@ class RowFailures {
   int failed_ = 0;
 };
 
-#endif  // DEALER_TESTS_ROW_FAILURES_H_
+#endif  // DECKDEALER_TESTS_ROW_FAILURES_H_

@@ -1,5 +1,5 @@
-#ifndef DEALER_TESTS_STDIO_FILES_H_
-#define DEALER_TESTS_STDIO_FILES_H_
+#ifndef DECKDEALER_TESTS_STDIO_FILES_H_
+#define DECKDEALER_TESTS_STDIO_FILES_H_
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -187,4 +187,4 @@ class StdioFilesTest : public ::testing::Test {
   std::map<std::FILE*, std::string> paths_;
 };
 
-#endif  // DEALER_TESTS_STDIO_FILES_H_
+#endif  // DECKDEALER_TESTS_STDIO_FILES_H_

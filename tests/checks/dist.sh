@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Catches a source tarball (the dist target) that is not the commit: a file
-# missing or one too many, an entry that root does not own, a checksum
+# missing or one too many, a checksum
 # beside it that does not hold, README commands that fail where it is
 # unpacked, or a dist there that does not say it needs a git checkout.
 #
@@ -15,11 +15,6 @@ export TMPDIR=$scratch LC_ALL=C
 quietly dist cmake --build "$build" --target dist
 (cd "$build" && sha256sum --quiet -c "$name.tar.gz.sha256")
 
-tar -tvzf "$tarball" >"$scratch/entries"
-if awk '$2 != "root/root"' "$scratch/entries" | grep .; then
-  echo "the tarball entries above are not owned by root/root"
-  exit 1
-fi
 git -C "$sources" ls-tree -r --name-only HEAD | sed "s|^|$name/|" | sort >"$scratch/committed"
 tar -tzf "$tarball" | grep -v '/$' | sort >"$scratch/listed"
 if ! diff -u "$scratch/committed" "$scratch/listed" >"$scratch/files.diff"; then

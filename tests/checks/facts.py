@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Catches a fact that stands in more than one place and differs there.
 
-This version is CHANGELOG.md's newest release and the recipe's Version;
-each packaging's changelog has an entry for every release from its first
-on, newest first, of the same version on the same day; the summary, the
+This version and its release date, in CMakeLists.txt, are CHANGELOG.md's
+newest release and the recipe's Version; each packaging's changelog has
+an entry for every release from its first on, newest first, of the same
+version on the same day as CHANGELOG.md; the summary, the
 long description and the maintainer are the same in debian/control, the
 recipe and every changelog entry; and debian/copyright is LICENSE.
 
@@ -74,11 +75,13 @@ def rpm_query(query_format):
     return run("rpmspec", "-q", "--srpm", "--qf", query_format, str(RECIPE))
 
 
-facts = run("cmake", "-P", str(SOURCES / "cmake/facts.cmake")).splitlines()
-version = next(line.split()[1] for line in facts if line.startswith("version "))
-releases = [line.split(" ", 1)[1] for line in facts if line.startswith("release ")]
-newest = releases[0].split()[0] if releases else "(none)"
-agree("the version", "CMakeLists.txt", version, "CHANGELOG.md's newest release", newest)
+cmake_lists = (SOURCES / "CMakeLists.txt").read_text()
+version = re.search(r"^project\(deckdealer VERSION (\S+)", cmake_lists, re.M).group(1)
+date = re.search(r"^set\(DECKDEALER_RELEASE_DATE (\S+)\)", cmake_lists, re.M).group(1)
+releases = re.findall(r"^## \[(\d[^]]*)\] - (\S+)$", (SOURCES / "CHANGELOG.md").read_text(), re.M)
+releases = [f"{number} {day}" for number, day in releases]
+agree("the release", "CMakeLists.txt", f"{version} {date}", "CHANGELOG.md's newest release",
+      releases[0] if releases else "(none)")
 agree("the version", "CMakeLists.txt", version, "the recipe's Version", rpm_query("%{VERSION}"))
 
 # Each packaging's entries, as "<version> <day>", and their maintainers.
