@@ -110,7 +110,7 @@ TEST_F(StdioBufferTest, KeepsTheFirstOfTwoFailuresWithItsOwnError) {
   EXPECT_EQ(buffer.error(), EBADF)
       << "kept " << std::strerror(buffer.error()) << ", not the first error";
 #ifndef _WIN32
-  signal(SIGPIPE, savedPipeSignal);
+  static_cast<void>(signal(SIGPIPE, savedPipeSignal));
 #endif
 }
 

@@ -389,8 +389,8 @@ class DealerProcess {
       }
     }
     for (const std::string& fd : entriesOf(entry + "/fd")) {
-      const std::string link = linkOf(entry + "/fd/" + fd);
-      std::ifstream info(entry + "/fdinfo/" + fd);
+      const std::string link = linkOf(entry + "/fd/" += fd);
+      std::ifstream info(entry + "/fdinfo/" += fd);
       std::string field;
       std::string flags;
       while (info >> field >> flags && field != "flags:") {
@@ -401,7 +401,7 @@ class DealerProcess {
       }
     }
     for (const std::string& task : entriesOf(entry + "/task")) {
-      std::ifstream wchan(entry + "/task/" + task + "/wchan");
+      std::ifstream wchan((entry + "/task/" += task) += "/wchan");
       std::string place;
       if (std::getline(wchan, place) && !place.empty() && place != "0") {
         view.wchanKnown = true;
