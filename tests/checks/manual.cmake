@@ -1,7 +1,7 @@
 # Catches a manual page that groff warns of, or whose header, as the build
 # makes it, does not name this version and its release date.
 #
-#   cmake -DSOURCE_DIR=<sources> -DMANUAL=<deckdealer.6> -DVERSION=<version>
+#   cmake -DMANUAL=<deckdealer.6> -DVERSION=<version>
 #         -DDATE=<release date> -P manual.cmake
 
 execute_process(COMMAND groff -ww -man -z ${MANUAL} OUTPUT_VARIABLE output
