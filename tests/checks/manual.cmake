@@ -4,10 +4,10 @@
 #   cmake -DMANUAL=<deckdealer.6> -DVERSION=<version>
 #         -DDATE=<release date> -P manual.cmake
 
-execute_process(COMMAND groff -ww -man -z ${MANUAL} OUTPUT_VARIABLE output
+execute_process(COMMAND groff -ww -man -Tutf8 -z ${MANUAL} OUTPUT_VARIABLE output
   ERROR_VARIABLE output COMMAND_ERROR_IS_FATAL ANY)
 if(NOT output STREQUAL "")
-  message(FATAL_ERROR "groff -ww -man -z ${MANUAL} warns:\n${output}")
+  message(FATAL_ERROR "groff -ww -man -Tutf8 -z ${MANUAL} warns:\n${output}")
 endif()
 set(header ".TH DECKDEALER 6 \"${DATE}\" \"deckdealer ${VERSION}\" \"Games\"")
 file(STRINGS ${MANUAL} found REGEX "^\\.TH ")

@@ -59,6 +59,9 @@ play("${session}" ${README})
 
 file(READ ${MANUAL} manual)
 string(REPLACE "\\-" "-" manual "${manual}")
+# An empty line that man must not squeeze holds a no-break space alone.
+string(REPLACE "\n\\[u00A0]\n" "\n\n" manual "${manual}")
+string(REPLACE "\n\\[u00A0]\n" "\n\n" manual "${manual}")
 if(NOT manual MATCHES "\n\\.SH EXAMPLES\n[^\n]*\n\\.PP\n\\.RS\n\\.nf\n([^`]*)\n\\.fi\n")
   message(FATAL_ERROR "${MANUAL}: no session found under EXAMPLES")
 endif()
