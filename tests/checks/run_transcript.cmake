@@ -17,9 +17,10 @@ cmake_minimum_required(VERSION 3.20)
 
 if(NOT EXISTS ${EXPECTED})
   string(REGEX REPLACE ".*passes_([0-9]+)\\.out$" "\\1" passes "${EXPECTED}")
+  # (A line that begins with blanks is one that CMake does not wrap.)
   message(FATAL_ERROR "${EXPECTED} does not exist. The model writes the "
-    "transcript of each pass count: python3 tests/transcripts/model.py "
-    "${passes}")
+    "transcript of each pass count:\n"
+    "  python3 tests/transcripts/model.py ${passes}")
 endif()
 
 execute_process(
