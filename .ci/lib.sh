@@ -3,6 +3,8 @@
 #   scratch   build-ci/, where the steps write what no preset builds
 #   version   this version, from project() in CMakeLists.txt
 #   arch      the Debian architecture of this machine
+# shellcheck source=tests/checks/lib.sh
+source tests/checks/lib.sh
 export CMAKE_BUILD_PARALLEL_LEVEL CTEST_PARALLEL_LEVEL
 CMAKE_BUILD_PARALLEL_LEVEL=$(nproc)
 CTEST_PARALLEL_LEVEL=$(nproc)
@@ -49,11 +51,11 @@ play() {
 }
 
 # logged <log> <command>...: the command, with its output in <log>, whose
-# end is shown on standard error where it fails.
+# excerpt (tests/checks/lib.sh) is shown on standard error where it fails.
 logged() {
   local log=$1
   shift
-  ("$@") >"$log" 2>&1 || { tail -n 30 "$log" >&2; fail "$* (its log: $log)"; }
+  ("$@") >"$log" 2>&1 || { excerpt "$log" >&2; fail "$* (its log: $log)"; }
 }
 
 # tests_ran <log>: the build that <log> records ran every test, and passed.

@@ -44,23 +44,35 @@ play_windows() {
   return "$status"
 }
 
-# CONTRIBUTING.md's first screen, typed by root in a new Debian 12 system
-# with sudo (made from the network once), with this clone at /clone.
-step_first-screen() {
-  local root="$scratch/first-screen"
+# debian12 <root>: a new Debian 12 system with sudo (made from the network
+# once) at <root>, whose apt takes yes for an answer.
+debian12() {
   [ -f "$scratch/bookworm.tar" ] ||
     logged "$scratch/bookworm.log" mmdebstrap --variant=apt --include=sudo bookworm "$scratch/bookworm.tar"
-  rm -rf "$root" && mkdir -p "$root/clone" && tar -xf "$scratch/bookworm.tar" -C "$root"
-  echo 'APT::Get::Assume-Yes "true";' >"$root/etc/apt/apt.conf.d/90yes"
+  rm -rf "$1" && mkdir -p "$1/clone" && tar -xf "$scratch/bookworm.tar" -C "$1"
+  echo 'APT::Get::Assume-Yes "true";' >"$1/etc/apt/apt.conf.d/90yes"
+}
+
+# in_debian12 <root> <log>: <root>/tmp/script, run by root's sh -eu in the
+# system at <root>, with this clone at /clone; its output also in <log>.
+# It fails where a test was left unrun.
+in_debian12() {
+  cat "$1/tmp/script"
+  unshare -m sh -c "mount --rbind /proc '$1/proc' && mount --rbind /dev '$1/dev' &&
+    mount --bind '$PWD' '$1/clone' && env -u TMPDIR chroot '$1' sh -eu /tmp/script" 2>&1 |
+    tee "$2"
+  if grep -E '^-- Skipped test |\*\*\*(Skipped|Not Run)' "$2"; then
+    fail "the tests above were left unrun"
+  fi
+}
+
+# CONTRIBUTING.md's first screen, typed by root in a new Debian 12 system.
+step_first-screen() {
+  local root="$scratch/first-screen"
+  debian12 "$root"
   { echo 'cd /tmp && set -x'
     awk '/^## A first change/ {on = 1} on && /^```$/ {n++; next} on && n == 1' CONTRIBUTING.md |
       sed 's|<repository>|/clone|; s/$/ || exit 1/'
   } >"$root/tmp/script"
-  cat "$root/tmp/script"
-  unshare -m sh -c "mount --rbind /proc '$root/proc' && mount --rbind /dev '$root/dev' &&
-    mount --bind '$PWD' '$root/clone' && env -u TMPDIR chroot '$root' sh -eu /tmp/script" 2>&1 |
-    tee "$scratch/first-screen.log"
-  if grep -E '^-- Skipped test |\*\*\*(Skipped|Not Run)' "$scratch/first-screen.log"; then
-    fail "CONTRIBUTING.md's install line leaves the tests above unrun"
-  fi
+  in_debian12 "$root" "$scratch/first-screen.log"
 }

@@ -7,6 +7,21 @@
 # debian_tree <folder>: the source tarball's Debian source tree in <folder>.
 debian_tree() { rm -rf "$1" && sh packaging/debian-tree "$(tarball)" "$1"; }
 
+# within_promise <program>: the program needs no symbol version above
+# those of the oldest systems that the README names: GLIBC_2.34 (Debian
+# 12, RHEL 9) and GLIBCXX_3.4.29 (RHEL 9's GCC 11).
+within_promise() {
+  local library needed symbol limit
+  objdump -T "$1" | sed -nE 's/.*[( ](GLIBC|GLIBCXX)_([0-9.]+)\)? +([^ ]+)$/\1 \2 \3/p' |
+    while read -r library needed symbol; do
+      limit=2.34
+      [ "$library" = GLIBC ] || limit=3.4.29
+      [ "$(printf '%s\n' "$limit" "$needed" | sort -V | tail -n 1)" = "$limit" ] ||
+        fail "$1 needs $symbol of ${library}_$needed, newer than the ${library}_$limit that the README promises"
+    done
+  echo "$1 needs no symbol version newer than GLIBC_2.34 and GLIBCXX_3.4.29"
+}
+
 # play_deb <package>: the program of the package plays.
 play_deb() {
   rm -rf "$scratch/deb-unpacked" && dpkg-deb -x "$1" "$scratch/deb-unpacked"
@@ -21,9 +36,23 @@ step_debian() {
   lintian --pedantic -I -E --fail-on error,warning "$scratch"/debian/deckdealer_*_"$arch".changes
   blhc --debian --all "$scratch/debian.log"
   play_deb "$scratch/debian/deckdealer_$version-1_$arch.deb"
+  within_promise "$scratch/deb-unpacked/usr/games/deckdealer"
   # The program's symbols in the -dbgsym package, under its build ID.
   id=$(readelf -nW "$scratch/deb-unpacked/usr/games/deckdealer" | sed -n 's/.*Build ID: \(..\)/\1\//p')
   dpkg-deb -c "$scratch/debian/deckdealer-dbgsym_$version-1_$arch.deb" | grep -F "/usr/lib/debug/.build-id/$id.debug"
+}
+
+# The Debian packages built as a buildd builds them: in a new Debian 12
+# system, with build-essential and the Build-Depends alone installed.
+# Every test runs, and passes.
+step_debian-clean() {
+  local root="$scratch/debian-clean" tree
+  debian12 "$root"
+  tree=$(debian_tree "$root/build")
+  printf 'cd /build/%s && apt-get update && apt-get build-dep ./ && dpkg-buildpackage -us -uc -b\n' \
+    "$(basename "$tree")" >"$root/tmp/script"
+  in_debian12 "$root" "$scratch/debian-clean.log"
+  tests_ran "$scratch/debian-clean.log"
 }
 
 # without_gtest <command>...: the command where no configure finds
@@ -137,6 +166,7 @@ step_rpm-ways() {
   rpm -qp --qf '[%{FILEMODES:perms} %{FILENAMES}\n]' "$source_rpm" | grep -x -- '-rw-r--r-- deckdealer.spec'
   rpm_unpacked "$top/ta-unpacked" "$top"/ta/RPMS/*/deckdealer-"$version"-1.*.rpm
   play "$top/ta-unpacked/usr/bin/deckdealer"
+  within_promise "$top/ta-unpacked/usr/bin/deckdealer"
 }
 
 step_reprotest() {
