@@ -276,6 +276,7 @@ class DealerProcess {
     }
     return Shown::yes;
   }
+
   // Everything written on standard error until the program closes it.
   std::string readErrors() { return readAll(errors_); }
 
@@ -417,23 +418,20 @@ class DealerProcess {
   // the parent that each process's /proc/<pid>/stat names.
   std::vector<pid_t> processTree() const {
     std::multimap<pid_t, pid_t> children;
-    if (DIR* proc = opendir("/proc")) {
-      while (const dirent* entry = readdir(proc)) {
-        char* end = nullptr;
-        const long process = std::strtol(entry->d_name, &end, 10);
-        std::ifstream stat(std::string("/proc/") + entry->d_name + "/stat");
-        std::string line;
-        if (process > 0 && *end == '\0' && std::getline(stat, line)) {
-          // "<pid> (<name>) <state> <parent> ...": a name may hold ")".
-          std::istringstream fields(line.substr(line.rfind(')') + 1));
-          char state = 0;
-          pid_t parent = 0;
-          if (fields >> state >> parent) {
-            children.emplace(parent, static_cast<pid_t>(process));
-          }
+    for (const std::string& name : entriesOf("/proc")) {
+      char* end = nullptr;
+      const long process = std::strtol(name.c_str(), &end, 10);
+      std::ifstream stat(("/proc/" + name) += "/stat");
+      std::string line;
+      if (process > 0 && *end == '\0' && std::getline(stat, line)) {
+        // "<pid> (<name>) <state> <parent> ...": a name may hold ")".
+        std::istringstream fields(line.substr(line.rfind(')') + 1));
+        char state = 0;
+        pid_t parent = 0;
+        if (fields >> state >> parent) {
+          children.emplace(parent, static_cast<pid_t>(process));
         }
       }
-      closedir(proc);
     }
     std::vector<pid_t> tree{pid_};
     for (std::size_t i = 0; i < tree.size(); ++i) {
