@@ -3,9 +3,9 @@
 # DECKDEALER_TEST_PROGRAM gives them, that fail a right one behind a
 # wrapper, or that take a wrapper's waiting for the program's: the program
 # built passes them, given so, and so does a shell that runs it without
-# exec, and a relay (cat) the dialogues; one that writes a
-# card wrong fails them one by one; one that never reads its last answer
-# fails the whole dialogue there, given so and behind each wrapper.
+# exec, and a relay (cat) the dialogues; one that writes a card wrong
+# fails them one by one; one that never reads its last answer fails the
+# whole dialogue there, given so and behind each wrapper.
 #
 #   bash given_program.sh <sources> <scratch> <the program built>
 set -eu
@@ -24,6 +24,8 @@ printf '#!/bin/sh\n{ for a in 1 2 3 4; do read -r a; echo "$a"; done; sleep 60; 
   "$program" >"$deaf"
 # wrapper <name> <program>: a wrapper of each kind around the program.
 wrapper() {
+  local path
+  path=$scratch/$1-$(basename "$2")
   # shellcheck disable=SC2016 # as above
   case $1 in
     wrapped) printf '#!/bin/sh\n"%s" "$@"\n' "$2" ;;
@@ -31,9 +33,9 @@ wrapper() {
     # off the program's standard error, so that it ends where the program
     # ends.)
     relayed) printf '#!/bin/bash\nexec "%s" "$@" < <(exec cat 2>/dev/null)\n' "$2" ;;
-  esac >"$scratch/$1-$(basename "$2")"
-  chmod +x "$scratch/$1-$(basename "$2")"
-  echo "$scratch/$1-$(basename "$2")"
+  esac >"$path"
+  chmod +x "$path"
+  echo "$path"
 }
 chmod +x "$wrong" "$deaf"
 wrapped=$(wrapper wrapped "$program") relayed=$(wrapper relayed "$program")
