@@ -1,6 +1,8 @@
 #ifndef DECKDEALER_DRIVER_GAME_H_
 #define DECKDEALER_DRIVER_GAME_H_
 
+#include <cstdio>
+
 #include "platform/console.h"
 
 // Turns the answer to the shuffle question into a pass count: one more than
@@ -18,5 +20,13 @@ void playGame();
 // returns the exit status, 0 if neither failed and 1 if either did. The end
 // of input is no failure.
 int finishRun(const platform::Console& console);
+
+// The whole program on the console of `input` and `output`: --help or
+// --version, wherever it stands, writes its text and ends the run; every
+// other argument is ignored, and the game is played. std::cin is tied to
+// std::cout, so that each question is written out before its answer is
+// read. Returns the exit status, as finishRun gives it.
+int runProgram(int argc, const char* const argv[], std::FILE* input,
+               std::FILE* output);
 
 #endif  // DECKDEALER_DRIVER_GAME_H_

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/console.h"
+#include "platform/random.h"
 #include "tests/console_fixture.h"
 #include "tests/dialogue.h"
 #include "tests/stdio_files.h"
@@ -257,6 +258,160 @@ INSTANTIATE_TEST_SUITE_P(
                           Stream::failsWithoutError, Stream::empty, noReport,
                           noReason}),
     [](const ::testing::TestParamInfo<Run>& info) { return info.param.name; });
+#endif
+
+// The program's entry, on real stdio streams: what it writes for its
+// arguments, what it reads, and its exit status. Each row gives the
+// arguments, what the input holds, whether the output can be written, and
+// what the output must then hold: a text, or the transcript of a pass
+// count.
+struct Entry {
+  const char* name;
+  std::vector<const char*> arguments;  // after the program's name
+  const char* input;
+  bool outputWorks;
+  std::string written;  // or, where it starts with '#', the transcript's
+  bool inputUnread;
+};
+
+void PrintTo(const Entry& row, std::ostream* out) { *out << row.name; }
+
+const std::string versionText = "deckdealer " DECKDEALER_VERSION "\n";
+constexpr char usageStart[] = "usage: deckdealer [--help | --version]\n";
+
+class EntryTest : public StdioFilesTest,
+                  public ::testing::WithParamInterface<Entry> {
+ protected:
+  // Runs the program on `input` and `output`, with what it writes on
+  // std::cerr kept in errors_, on streams as fresh as a process's own.
+  int run(std::FILE* input, std::FILE* output) {
+    std::cin.clear();
+    std::cout.clear();
+    platform::srand(1);
+    std::vector<const char*> argv{"deckdealer"};
+    argv.insert(argv.end(), GetParam().arguments.begin(),
+                GetParam().arguments.end());
+    std::streambuf* const savedErrors = std::cerr.rdbuf(errors_.rdbuf());
+    const int status =
+        runProgram(static_cast<int>(argv.size()), argv.data(), input, output);
+    std::cerr.rdbuf(savedErrors);
+    return status;
+  }
+
+  std::ostringstream errors_;
+};
+
+std::string transcript(const char* passes) {
+  std::FILE* file = std::fopen(
+      (std::string(DECKDEALER_TRANSCRIPTS_DIR) + "/passes_" + passes + ".out")
+          .c_str(),
+      "rb");
+  std::string text;
+  for (int c = file == nullptr ? EOF : std::getc(file); c != EOF;
+       c = std::getc(file)) {
+    text += static_cast<char>(c);
+  }
+  if (file != nullptr) static_cast<void>(std::fclose(file));
+  return text;
+}
+
+TEST_P(EntryTest, WritesWhatItsArgumentsAskForAndEndsWithItsStatus) {
+  const Entry& row = GetParam();
+  std::FILE* const input = fileHolding(row.input);
+  std::FILE* const output = row.outputWorks ? fileHolding("") : readOnlyFile();
+  const int status = run(input, output);
+  const std::string expectedErrors =
+      row.outputWorks ? ""
+                      : std::string(
+                            "deckdealer: cannot write standard "
+                            "output: ") +
+                            std::strerror(EBADF) + "\n";
+  EXPECT_EQ(errors_.str(), expectedErrors) << row.name;
+  EXPECT_EQ(status, row.outputWorks ? 0 : 1) << row.name;
+  EXPECT_EQ(std::ftell(input) == 0, row.inputUnread)
+      << row.name << ": the input was read " << std::ftell(input) << " bytes";
+  if (row.outputWorks) {
+    const std::string expected = row.written[0] == '#'
+                                     ? transcript(row.written.c_str() + 1)
+                                     : row.written;
+    const std::string written = onDisk(output);
+    EXPECT_EQ(written.substr(0, expected.size()), expected) << row.name;
+    EXPECT_EQ(written.size(),
+              row.written == usageStart ? written.size() : expected.size())
+        << row.name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachWay, EntryTest,
+    ::testing::Values(
+        Entry{"plays_the_game", {}, "5\n2\n3\n3\n17\n", true, "#6", false},
+        Entry{"ignores_other_arguments",
+              {"-n", "7", "help"},
+              "5\n2\n3\n3\n17\n",
+              true,
+              "#6",
+              false},
+        Entry{"version", {"--version"}, "5\n", true, versionText, true},
+        Entry{"version_after_an_argument",
+              {"7", "--version", "--help"},
+              "5\n",
+              true,
+              versionText,
+              true},
+        Entry{"help_wherever_it_stands",
+              {"-n", "--help", "--version"},
+              "5\n",
+              true,
+              usageStart,
+              true},
+        // A text that cannot be written ends the run with status 1 and
+        // its reason, as a game's output does.
+        Entry{"version_not_written", {"--version"}, "5\n", false, "", true},
+        Entry{"help_not_written", {"--help"}, "5\n", false, "", true}),
+    [](const ::testing::TestParamInfo<Entry>& info) {
+      return std::string(info.param.name);
+    });
+
+#ifdef __GLIBC__
+// Each question of the run is written out to the console's file before
+// its answer is read, as std::cin's tie to std::cout makes it: seen here
+// in an input stream (fopencookie) that notes, at each read, what has
+// reached the output's file. The question must be there whatever tie the
+// streams had before the run.
+class TieTest : public StdioFilesTest {
+ protected:
+  static ssize_t readOne(void* cookie, char* to, std::size_t) {
+    TieTest& test = *static_cast<TieTest*>(cookie);
+    if (test.answers_.empty()) return 0;
+    test.seenAtReads_.push_back(test.onDisk(test.output_));
+    *to = test.answers_.front();
+    test.answers_.erase(0, 1);
+    return 1;
+  }
+
+  std::string answers_ = "5\n2\n3\n3\n17\n";
+  std::FILE* output_ = nullptr;
+  std::vector<std::string> seenAtReads_;
+};
+
+TEST_F(TieTest, EachQuestionIsWrittenOutBeforeItsAnswerIsRead) {
+  output_ = fileHolding("");
+  const cookie_io_functions_t functions{readOne, nullptr, nullptr, nullptr};
+  std::FILE* const input = fopencookie(this, "r", functions);
+  ASSERT_NE(input, nullptr);
+  ASSERT_EQ(std::setvbuf(input, nullptr, _IONBF, 0), 0);
+  std::cin.clear();
+  std::cout.clear();
+  std::cin.tie(nullptr);
+  const char* const argv[] = {"deckdealer"};
+  EXPECT_EQ(runProgram(1, argv, input, output_), 0);
+  static_cast<void>(std::fclose(input));
+  ASSERT_FALSE(seenAtReads_.empty()) << "nothing was read";
+  EXPECT_TRUE(endsWith(seenAtReads_[0], dialogue::shuffleQuestion))
+      << "on the console when the shuffle answer's first byte was read";
+  std::cin.tie(&std::cout);
+}
 #endif
 
 }  // namespace

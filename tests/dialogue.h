@@ -22,13 +22,14 @@ constexpr char secondPlayersQuestion[] = "\n\nHow many players? (2 - 4): ";
 constexpr char secondCardsQuestion[] =
     "How many cards per player? (2 - (52 / number of players)): ";
 
-// Said where a test finds other cards than the model's: the deck is the
-// fill's order shuffled by exchanges whose positions the random sequence
-// gives.
+// Said where a test finds a line of cards other than the model's: the
+// listing writes each card's text, of the deck that is the fill's order
+// shuffled by exchanges whose positions the random sequence gives.
 constexpr char whatMakesTheDeck[] =
-    "The cards differ: the deck comes from fill (deck/fill.cpp), the "
+    "The cards differ: the lines are written by the listing "
+    "(deck/listing.cpp), of the deck that fill (deck/fill.cpp), the "
     "shuffle's exchanges (deck/shuffle.cpp) and the random sequence "
-    "(platform/random.cpp); the model's decks stand in "
+    "(platform/random.cpp) make; the model's decks stand in "
     "tests/transcripts/decks.txt, written by tests/transcripts/model.py.";
 
 // Said where a test finds another text than these.

@@ -8,7 +8,9 @@
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/select.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -82,6 +84,21 @@ void capFileSize(rlim_t sizeLimit) {
   }
 }
 
+// Closes every descriptor above 2 in the child, which would otherwise
+// inherit what the test inherited (a make's jobserver, say): the program
+// starts with its three standard streams alone, whose readers and writers
+// the wait test then sees.
+void closeAllButTheStandardDescriptors() {
+  rlimit limit{};
+  const rlim_t most =
+      getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < 65536
+          ? limit.rlim_cur
+          : 65536;
+  for (rlim_t fd = STDERR_FILENO + 1; fd < most; ++fd) {
+    close(static_cast<int>(fd));
+  }
+}
+
 std::string wholeFile(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
   EXPECT_TRUE(file) << path;
@@ -99,8 +116,12 @@ class DealerProcess {
       return;
     }
     struct stat pipeStatus {};
-    if (fstat(toChild[1], &pipeStatus) == 0) {
-      pipeName_ = "pipe:[" + std::to_string(pipeStatus.st_ino) + "]";
+    for (auto known : {std::make_pair(toChild[1], &inputPipe_),
+                       std::make_pair(fromChild[0], &outputPipe_),
+                       std::make_pair(errorsFromChild[0], &errorsPipe_)}) {
+      if (fstat(known.first, &pipeStatus) == 0) {
+        *known.second = {pipeStatus.st_dev, pipeStatus.st_ino};
+      }
     }
     pid_ = fork();
     if (pid_ == 0) {
@@ -109,15 +130,12 @@ class DealerProcess {
       connect(output, fromChild[1], STDOUT_FILENO, O_WRONLY | O_CREAT | O_TRUNC,
               O_RDONLY);
       capFileSize(output.sizeLimit);
-      // A pipe end may itself be one of the standard descriptors, where the
-      // test was started with one of them closed (pipe() takes the lowest
-      // free numbers): it has just been set up, and stays open.
-      for (int end : {toChild[0], toChild[1], fromChild[0], fromChild[1],
-                      errorsFromChild[0], errorsFromChild[1]}) {
-        if (end > STDERR_FILENO) {
-          close(end);
-        }
-      }
+      // The pipes' ends go with the rest. One may itself be a standard
+      // descriptor, where the test was started with one of them closed
+      // (pipe() takes the lowest free numbers): it has just been set up,
+      // and stays open.
+      closeAllButTheStandardDescriptors();
+      setpgid(0, 0);  // a group of its own, which the test ends whole
       // The program, or an emulator and the program: a list of C strings.
       const char* command[] = {DECKDEALER_COMMAND, nullptr};
       execvp(command[0], const_cast<char* const*>(command));
@@ -141,9 +159,9 @@ class DealerProcess {
         close(end);
       }
     }
-    if (pid_ > 0 && !exited_) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
+    if (pid_ > 0) {
+      kill(-pid_, SIGKILL);  // and whatever of its group outlived it
+      if (!exited_) waitpid(pid_, nullptr, 0);
     }
   }
 
@@ -175,7 +193,7 @@ class DealerProcess {
            expected.compare(0, text.size(), text) == 0 &&
            std::chrono::steady_clock::now() < end) {
       if (!readSome(output_, text, milliseconds(20)) &&
-          (!running() || readsInput() == Shown::yes)) {
+          (!running() || readsInput().shown == Shown::yes)) {
         readSome(output_, text, milliseconds(0));  // written before it waited
         break;
       }
@@ -201,80 +219,148 @@ class DealerProcess {
   }
 
   // Whether the program now waits for an answer, having written nothing
-  // more than the test has read: asleep reading its standard input, which
-  // is awaited for up to arrivalTime. Where the kernel cannot show that,
+  // more than the test has read: "" where it does, which is awaited for up
+  // to arrivalTime, or else why not: it has ended, it went on writing, or
+  // where it was instead. Where the kernel cannot show a thread's call,
   // the wait is not seen, and only the silence after the text is checked:
   // WaitTest then shows as skipped.
-  bool waits() {
+  std::string waits() {
     const auto end = std::chrono::steady_clock::now() + arrivalTime;
-    for (Shown shown = readsInput(); shown != Shown::unknown;
-         shown = readsInput()) {
-      if (shown == Shown::yes) {
-        std::string more;
-        readSome(output_, more, milliseconds(0));
-        EXPECT_EQ(more, "") << "written before it waited";
-        return more.empty();
+    for (;;) {
+      std::string more;
+      readSome(output_, more, milliseconds(0));
+      if (!more.empty()) {
+        return "it went on writing " + ::testing::PrintToString(more);
+      }
+      const Verdict verdict = readsInput();
+      if (verdict.shown == Shown::yes) {
+        readSome(output_, more, milliseconds(0));  // written before it waited
+        return more.empty() ? std::string()
+                            : "it wrote " + ::testing::PrintToString(more) +
+                                  " before it waited";
+      }
+      if (verdict.shown == Shown::unknown) {
+        more = readQuietTime();
+        if (!more.empty()) {
+          return "it went on writing " + ::testing::PrintToString(more);
+        }
+        return running() ? std::string() : "it has ended" + exitedHow();
       }
       if (!running() || std::chrono::steady_clock::now() >= end) {
-        return false;
+        return verdict.why;
       }
       std::this_thread::sleep_for(milliseconds(1));
     }
-    return readQuietTime().empty() && running();
   }
 
-  // Whether the program is asleep reading this test's pipe, with nothing
-  // left unread, as Linux shows it in /proc, whatever machine's code the
-  // program runs (a program under an emulator reads the pipe itself).
-  // Behind a wrapper the reading may pass through other processes of the
-  // program's tree: one that reads a pipe of the chain on its descriptor
-  // 0 and holds the writing end of another that a process of the tree
-  // reads on its descriptor 0 adds that pipe to the chain, as a relay
-  // (cat | deckdealer) or a filter of the output (deckdealer | sed) does.
-  // The program waits where every pipe of the chain is empty and has a
-  // reader asleep on it, in any of its threads: a relay asleep on the
-  // test's pipe does not make up for a program that does not read. Unknown
-  // where the kernel shows no thread's wchan ("0", or none readable).
+  // Whether the program is blocked reading this test's pipe, with nothing
+  // left unread, as Linux shows it in /proc/<pid>/task/<tid>/syscall:
+  // the call a thread is blocked in, with its arguments. The call is the
+  // host's, whatever machine's code the program runs: an emulator reads
+  // the pipe itself. A read, or a poll or select that waits for the pipe
+  // to be readable, counts.
+  //
+  // Behind a wrapper the answers may pass through other processes of the
+  // program's tree: one that can read a pipe or FIFO of the chain and
+  // write another that a second process of the tree can read adds that
+  // one to the chain, as a relay (cat | deckdealer) does. The program
+  // waits where every pipe of the chain is empty and a thread is blocked
+  // reading it: a relay blocked on the test's pipe does not make up for a
+  // program that does not read. Where a reader of the chain holds a
+  // socket, which /proc does not pair with its peer, the verdict is
+  // unknown; so it is where no thread's call can be read.
   enum class Shown { yes, no, unknown };
-  Shown readsInput() {
-    if (!running() || input_ < 0 || unreadIn(input_) != 0) {
-      return Shown::no;
+  struct Verdict {
+    Shown shown;
+    std::string why;  // what stands in the way, where not yes
+  };
+  Verdict readsInput() {
+    if (!running()) {
+      return {Shown::no, "it has ended" + exitedHow()};
+    }
+    const int unread = unreadIn(input_);
+    if (unread != 0) {
+      return {Shown::no, "the test's pipe still holds " +
+                             std::to_string(unread) + " bytes unread"};
     }
     std::vector<ProcessView> views;
     bool known = false;
     for (pid_t process : processTree()) {
       views.push_back(viewOf(process));
-      known = known || views.back().wchanKnown;
+      for (const ThreadCall& thread : views.back().threads) {
+        known = known || thread.state != ThreadCall::unseen;
+      }
     }
     if (!known) {
-      return Shown::unknown;
+      return {Shown::unknown,
+              "/proc/<pid>/task/<tid>/syscall shows no thread's call here"};
     }
-    std::set<std::string> chain{pipeName_};
+    std::set<Channel> chain{inputPipe_};
     for (bool grew = true; grew;) {
       grew = false;
       for (const ProcessView& from : views) {
-        if (chain.count(from.input) == 0) continue;
-        for (const ProcessView& to : views) {
-          if (from.writes.count(to.input) != 0 &&
-              chain.insert(to.input).second) {
-            grew = true;
+        if (!from.canRead(chain)) continue;
+        if (from.holdsSocket) {
+          return {Shown::unknown, from.name +
+                                      " passes the answers on, and "
+                                      "holds a socket, which the "
+                                      "test cannot follow"};
+        }
+        for (const auto& written : from.channels) {
+          const Channel& channel = written.second.id;
+          if (!written.second.writable || from.canRead({channel}) ||
+              channel == outputPipe_ || channel == errorsPipe_) {
+            continue;
           }
+          bool readerSeen = false;
+          for (const ProcessView& to : views) {
+            readerSeen = readerSeen || to.canRead({channel});
+          }
+          if (!readerSeen) {
+            return {Shown::no, from.name + " passes the answers on to " +
+                                   channel.describe() +
+                                   ", whose reader is not seen"};
+          }
+          grew = chain.insert(channel).second || grew;
         }
       }
     }
-    for (const std::string& pipe : chain) {
+    for (const Channel& channel : chain) {
+      std::string readers;
       bool awaited = false;
       for (const ProcessView& view : views) {
-        if (view.input == pipe && view.asleepReading &&
-            (pipe == pipeName_ || view.unreadInput == 0)) {
-          awaited = true;
+        for (const auto& fd : view.channels) {
+          if (!(fd.second.id == channel) || !fd.second.readable) continue;
+          if (!(channel == inputPipe_) && unreadAt(view.pid, fd.first) != 0) {
+            return {Shown::no, view.name + "'s descriptor " +
+                                   std::to_string(fd.first) +
+                                   " holds bytes unread"};
+          }
+          for (const ThreadCall& thread : view.threads) {
+            awaited = awaited || thread.awaits(view.pid, fd.first);
+          }
+          readers += "\n  " + view.name + ", descriptor " +
+                     std::to_string(fd.first) + ": " + view.calls();
         }
       }
       if (!awaited) {
-        return Shown::no;
+        return {Shown::no,
+                "no thread is blocked reading " + channel.describe() +
+                    "; its readers:" + (readers.empty() ? " none" : readers)};
       }
     }
-    return Shown::yes;
+    return {Shown::yes, ""};
+  }
+
+  // The processes of the program's tree that are still there, named, or
+  // "none".
+  std::string alive() const {
+    std::string names;
+    for (pid_t process : processTree()) {
+      if (exited_ && process == pid_) continue;  // its zombie, reaped
+      names += (names.empty() ? "" : ", ") + nameOf(process);
+    }
+    return names.empty() ? "none" : names;
   }
 
   // Everything written on standard error until the program closes it.
@@ -289,8 +375,8 @@ class DealerProcess {
 
   // Waits up to arrivalTime for the program to end and gives its exit
   // status, -1 if it did not exit normally. A program still running then
-  // is killed, and the test fails with what it wrote last, which tells
-  // where it was waiting.
+  // is killed, and the test fails naming the processes of its tree still
+  // there, with what it wrote last, which tells where it was waiting.
   int exitStatus() {
     const auto end = std::chrono::steady_clock::now() + arrivalTime;
     while (running() && std::chrono::steady_clock::now() < end) {
@@ -298,11 +384,12 @@ class DealerProcess {
     }
     if (running()) {
       readQuietTime();  // what it wrote last and the test has not read
+      const std::string left = alive();
       kill(pid_, SIGKILL);
       waitpid(pid_, nullptr, 0);
       exited_ = true;
-      ADD_FAILURE() << "deckdealer was still running " << arrivalTime.count()
-                    << " ms later, waiting after it wrote:\n"
+      ADD_FAILURE() << "still running " << arrivalTime.count()
+                    << " ms later: " << left << "; waiting after it wrote:\n"
                     << ::testing::PrintToString(lastWritten_);
       return -1;
     }
@@ -310,6 +397,16 @@ class DealerProcess {
   }
 
  private:
+  // How the program's own process ended, once it has.
+  std::string exitedHow() const {
+    if (WIFEXITED(status_)) {
+      return ", with status " + std::to_string(WEXITSTATUS(status_));
+    }
+    return WIFSIGNALED(status_)
+               ? ", killed by signal " + std::to_string(WTERMSIG(status_))
+               : std::string();
+  }
+
   // Everything that arrives on `from` until it is closed, or until nothing
   // has arrived for arrivalTime.
   std::string readAll(int from) {
@@ -342,17 +439,152 @@ class DealerProcess {
     return true;
   }
 
-  // What /proc shows of one process: the pipe or file on its descriptor
-  // 0, and how much it holds unread where it is a pipe; the pipes that it
-  // can write; whether the kernel shows where any of its threads sleeps,
-  // and whether one sleeps reading a pipe.
-  struct ProcessView {
-    std::string input;
-    int unreadInput = -1;
-    std::set<std::string> writes;
-    bool wchanKnown = false;
-    bool asleepReading = false;
+  // A pipe, FIFO or socket, by the inode that stat() shows of it.
+  struct Channel {
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool operator<(const Channel& other) const {
+      return device != other.device ? device < other.device
+                                    : inode < other.inode;
+    }
+    bool operator==(const Channel& other) const {
+      return device == other.device && inode == other.inode;
+    }
+    std::string describe() const {
+      return "the pipe of inode " + std::to_string(inode);
+    }
   };
+
+  // One descriptor of a process that is a pipe or a FIFO, and how it is
+  // open.
+  struct Descriptor {
+    Channel id;
+    bool readable = false;
+    bool writable = false;
+  };
+
+  // The call that one thread is blocked in, as the kernel shows it: its
+  // number and first arguments, or that the thread is running, or
+  // nothing ("-1", a thread blocked outside any call, or none readable).
+  struct ThreadCall {
+    enum State { blocked, running, unseen };
+    State state = unseen;
+    long number = -1;
+    unsigned long arguments[3] = {};
+
+    // Whether it waits for `fd` of `process` to become readable.
+    bool awaits(pid_t process, int fd) const {
+      if (state != blocked) return false;
+      const unsigned long descriptor = static_cast<unsigned long>(fd);
+      switch (number) {
+        case SYS_read:
+        case SYS_readv:
+          return arguments[0] == descriptor;
+#ifdef SYS_poll
+        case SYS_poll:
+#endif
+        case SYS_ppoll:
+          return pollsFor(process, arguments[0], arguments[1], fd);
+#ifdef SYS_select
+        case SYS_select:
+#endif
+        case SYS_pselect6:
+          return selectsFor(process, arguments[0], arguments[1], fd);
+        default:
+          return false;
+      }
+    }
+
+    std::string describe() const {
+      if (state == running) return "running";
+      if (state == unseen) return "not in a call";
+      const std::string first = " " + std::to_string(arguments[0]);
+      switch (number) {
+        case SYS_read:
+          return "read of descriptor" + first;
+        case SYS_write:
+          return "write to descriptor" + first;
+#ifdef SYS_poll
+        case SYS_poll:
+#endif
+        case SYS_ppoll:
+          return "poll";
+        case SYS_wait4:
+          return "wait4";
+        case SYS_clock_nanosleep:
+          return "clock_nanosleep";
+        default:
+          return "call " + std::to_string(number);
+      }
+    }
+  };
+
+  // What /proc shows of one process: its name, its pipes and FIFOs,
+  // whether it holds a socket, and the call of each of its threads.
+  struct ProcessView {
+    pid_t pid = 0;
+    std::string name;
+    std::map<int, Descriptor> channels;
+    bool holdsSocket = false;
+    std::vector<ThreadCall> threads;
+
+    bool canRead(const std::set<Channel>& chain) const {
+      for (const auto& fd : channels) {
+        if (fd.second.readable && chain.count(fd.second.id) != 0) return true;
+      }
+      return false;
+    }
+
+    std::string calls() const {
+      std::string text;
+      for (const ThreadCall& thread : threads) {
+        text += (text.empty() ? "" : "; ") + thread.describe();
+      }
+      return text;
+    }
+  };
+
+  // The bytes at `address` in the memory of `process`, which the test may
+  // read as the process's ancestor; false where it cannot.
+  static bool readMemory(pid_t process, unsigned long address, void* to,
+                         std::size_t size) {
+    const int memory =
+        open(("/proc/" + std::to_string(process) + "/mem").c_str(), O_RDONLY);
+    if (memory < 0) return false;
+    const ssize_t count = pread(memory, to, size, static_cast<off_t>(address));
+    close(memory);
+    return count == static_cast<ssize_t>(size);
+  }
+
+  // Whether the poll array at `address` asks whether `fd` is readable.
+  static bool pollsFor(pid_t process, unsigned long address,
+                       unsigned long count, int fd) {
+    constexpr unsigned long most = 64;
+    pollfd polled[most];
+    if (count == 0 || count > most ||
+        !readMemory(process, address, polled, count * sizeof(pollfd))) {
+      return false;
+    }
+    for (unsigned long i = 0; i < count; ++i) {
+      if (polled[i].fd == fd && (polled[i].events & POLLIN) != 0) return true;
+    }
+    return false;
+  }
+
+  // Whether the read set at `address`, of descriptors below `count`,
+  // holds `fd`.
+  static bool selectsFor(pid_t process, unsigned long count,
+                         unsigned long address, int fd) {
+    fd_set readable;
+    FD_ZERO(&readable);
+    if (address == 0 || static_cast<unsigned long>(fd) >= count ||
+        fd >= FD_SETSIZE ||
+        !readMemory(process, address, &readable,
+                    (static_cast<std::size_t>(fd) / 8 + 8) & ~std::size_t{7})) {
+      return false;
+    }
+    return FD_ISSET(fd, &readable);
+  }
 
   static std::string linkOf(const std::string& path) {
     char link[64];
@@ -366,6 +598,18 @@ class DealerProcess {
     return ioctl(descriptor, FIONREAD, &unread) == 0 ? unread : -1;
   }
 
+  // What a pipe or FIFO of another process holds unread, through a
+  // descriptor of the test's own on it; -1 where it cannot be seen.
+  static int unreadAt(pid_t process, int fd) {
+    const std::string path =
+        "/proc/" + std::to_string(process) + "/fd/" + std::to_string(fd);
+    const int own = open(path.c_str(), O_RDONLY | O_NONBLOCK);
+    if (own < 0) return -1;
+    const int unread = unreadIn(own);
+    close(own);
+    return unread;
+  }
+
   static std::vector<std::string> entriesOf(const std::string& directory) {
     std::vector<std::string> names;
     if (DIR* entries = opendir(directory.c_str())) {
@@ -377,39 +621,60 @@ class DealerProcess {
     return names;
   }
 
+  // "<name> (pid <pid>)", by the name that the process's comm gives.
+  static std::string nameOf(pid_t process) {
+    std::ifstream comm("/proc/" + std::to_string(process) + "/comm");
+    std::string name;
+    std::getline(comm, name);
+    return (name.empty() ? "?" : name) + " (pid " + std::to_string(process) +
+           ")";
+  }
+
+  static ThreadCall callOf(const std::string& task) {
+    std::ifstream file(task + "/syscall");
+    std::string first;
+    ThreadCall call;
+    if (!(file >> first)) return call;
+    if (first == "running") {
+      call.state = ThreadCall::running;
+      return call;
+    }
+    call.number = std::strtol(first.c_str(), nullptr, 10);
+    if (call.number < 0) return call;
+    call.state = ThreadCall::blocked;
+    for (unsigned long& argument : call.arguments) {
+      std::string hex;
+      file >> hex;
+      argument = std::strtoul(hex.c_str(), nullptr, 16);
+    }
+    return call;
+  }
+
   static ProcessView viewOf(pid_t process) {
     const std::string entry = "/proc/" + std::to_string(process);
     ProcessView view;
-    view.input = linkOf(entry + "/fd/0");
-    if (view.input.rfind("pipe:", 0) == 0) {
-      // A descriptor of our own on the same pipe.
-      const int pipe = open((entry + "/fd/0").c_str(), O_RDONLY | O_NONBLOCK);
-      if (pipe >= 0) {
-        view.unreadInput = unreadIn(pipe);
-        close(pipe);
-      }
-    }
+    view.pid = process;
+    view.name = nameOf(process);
     for (const std::string& fd : entriesOf(entry + "/fd")) {
-      const std::string link = linkOf(entry + "/fd/" += fd);
+      struct stat status {};
+      if (stat((entry + "/fd/" += fd).c_str(), &status) != 0) continue;
+      if (S_ISSOCK(status.st_mode)) view.holdsSocket = true;
+      if (!S_ISFIFO(status.st_mode)) continue;
       std::ifstream info(entry + "/fdinfo/" += fd);
       std::string field;
       std::string flags;
       while (info >> field >> flags && field != "flags:") {
       }
-      if (link.rfind("pipe:", 0) == 0 && field == "flags:" &&
-          (std::stoi(flags, nullptr, 8) & O_ACCMODE) != O_RDONLY) {
-        view.writes.insert(link);
-      }
+      if (field != "flags:") continue;
+      const int access = std::stoi(flags, nullptr, 8) & O_ACCMODE;
+      Descriptor& descriptor =
+          view.channels[std::strtol(fd.c_str(), nullptr, 10)];
+      descriptor.id = {status.st_dev, status.st_ino};
+      descriptor.readable = access != O_WRONLY;
+      descriptor.writable = access != O_RDONLY;
     }
     for (const std::string& task : entriesOf(entry + "/task")) {
-      std::ifstream wchan((entry + "/task/" += task) += "/wchan");
-      std::string place;
-      if (std::getline(wchan, place) && !place.empty() && place != "0") {
-        view.wchanKnown = true;
-        view.asleepReading = view.asleepReading ||
-                             place.find("pipe_read") != std::string::npos ||
-                             place.find("pipe_wait") != std::string::npos;
-      }
+      view.threads.push_back(callOf(entry + "/task/" + task));
     }
     return view;
   }
@@ -444,7 +709,9 @@ class DealerProcess {
   }
 
   pid_t pid_ = -1;
-  std::string pipeName_;  // the input pipe as /proc names it
+  Channel inputPipe_;   // the test's pipe to the program
+  Channel outputPipe_;  // and its two from it
+  Channel errorsPipe_;
   int input_ = -1;
   int output_ = -1;
   int errors_ = -1;
@@ -515,13 +782,16 @@ TEST_P(DialogueTest, WritesEachQuestionThenWaitsOrEndsAsTheAnswersGo) {
     }
     const std::string expected = transcript.substr(at, next - at);
     const std::string written = dealer.readExpected(expected);
-    const char* const writtenEnd =
-        dealer.running() ? "(nothing more yet: deckdealer is still running)"
-                         : "(deckdealer has ended)";
-    ASSERT_TRUE(sameText(written, expected, writtenEnd)) << "after " << after;
+    const std::string writtenEnd =
+        dealer.running()
+            ? "(nothing more yet; still running: " + dealer.alive() + ")"
+            : "(the program under test has ended)";
+    ASSERT_TRUE(sameText(written, expected, writtenEnd.c_str()))
+        << "after " << after;
     at = next;
     if (step.then == waits) {
-      ASSERT_TRUE(dealer.waits())
+      const std::string notWaiting = dealer.waits();
+      ASSERT_EQ(notWaiting, "")
           << "deckdealer did not wait for an answer after " << after;
     } else {
       EXPECT_EQ(dealer.exitStatus(), 0);
@@ -617,19 +887,21 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(info.param.name);
     });
 
-// Where the kernel shows where no thread of the program sleeps, the
-// dialogues check what is written and the silence after it, but cannot see
-// the program wait: this test is then skipped, and ctest's report says so.
+// Where the kernel shows no thread's call, the dialogues check what is
+// written and the silence after it, but cannot see the program wait: this
+// test is then skipped, and ctest's report says so. A thread that is
+// running is shown as such, and is no reason to skip.
 using WaitTest = InteractiveTest;
 
-TEST_F(WaitTest, IsSeenInTheKernelsWchanOfTheProgramsThreads) {
+TEST_F(WaitTest, IsSeenInTheCallThatTheProgramIsBlockedIn) {
   ASSERT_TRUE(sameText(dealer.readExpected(shuffleQuestion), shuffleQuestion));
-  if (dealer.readsInput() == DealerProcess::Shown::unknown) {
-    GTEST_SKIP() << "/proc/<pid>/task/*/wchan shows nothing here, so the "
-                    "interactive tests cannot see deckdealer wait";
+  const DealerProcess::Verdict verdict = dealer.readsInput();
+  if (verdict.shown == DealerProcess::Shown::unknown) {
+    GTEST_SKIP() << verdict.why
+                 << ", so the interactive tests cannot see deckdealer wait";
   }
-  EXPECT_TRUE(dealer.waits()) << "deckdealer did not wait for an answer "
-                                 "after the shuffle question";
+  EXPECT_EQ(dealer.waits(), "") << "deckdealer did not wait for an answer "
+                                   "after the shuffle question";
 }
 
 // Output or input that fails makes a run end with status 1 and one line on

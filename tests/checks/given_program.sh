@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
 # Catches end-to-end or interactive tests that do not run the program that
 # DECKDEALER_TEST_PROGRAM gives them, that fail a right one behind a
-# wrapper, or that take a wrapper's waiting for the program's: the program
+# wrapper, or that take anything else for the program's wait: the program
 # built passes them, given so, and so does a shell that runs it without
-# exec, and a relay (cat) the dialogues; one that writes a card wrong
-# fails them one by one; one that never reads its last answer fails the
-# whole dialogue there, given so and behind each wrapper.
+# exec, and the dialogues behind each relay (cat through a pipe or a
+# FIFO, a relay that polls before it reads); one that writes a card wrong
+# fails them one by one; and each program of the table of faults below
+# fails the whole dialogue where it stops reading.
 #
 #   bash given_program.sh <sources> <scratch> <the program built>
 set -eu
 # shellcheck source=tests/checks/lib.sh
 source "$(dirname "$0")/lib.sh"
 sources=$1 scratch=$2 program=$3
+relay=$(realpath "$(dirname "$0")/relay.py")
 build=$scratch/build wrong=$scratch/wrong-card deaf=$scratch/never-reads-the-last
 rm -rf "$scratch" && mkdir -p "$scratch"
 export TMPDIR=$scratch
@@ -33,12 +35,17 @@ wrapper() {
     # off the program's standard error, so that it ends where the program
     # ends.)
     relayed) printf '#!/bin/bash\nexec "%s" "$@" < <(exec cat 2>/dev/null)\n' "$2" ;;
+    # (A command run in the background reads /dev/null unless it reads
+    # another descriptor, here 3.)
+    fifo) printf '#!/bin/sh\nf=$(mktemp -u) && mkfifo "$f" && exec 3<&0 && { cat <&3 >"$f" 2>/dev/null 3<&- & } && exec "%s" "$@" <"$f" 3<&-\n' "$2" ;;
+    polls | helper_thread | forked_child | spins)
+      printf '#!/bin/sh\nexec python3 "%s" %s "%s" "$@"\n' "$relay" "$1" "$2" ;;
   esac >"$path"
   chmod +x "$path"
   echo "$path"
 }
 chmod +x "$wrong" "$deaf"
-wrapped=$(wrapper wrapped "$program") relayed=$(wrapper relayed "$program")
+wrapped=$(wrapper wrapped "$program")
 suites=('^transcript\.' 'DialogueTest\.')
 
 quietly configure cmake -S "$sources" -B "$build" -DBUILD_TESTING=ON
@@ -50,12 +57,22 @@ for given in "$program" "$wrapped"; do
 done
 # A relay turns a standard input that fails into one that ends: only the
 # dialogues are for it.
-quietly configure cmake "$build" -DDECKDEALER_TEST_PROGRAM="$relayed"
-quietly build cmake --build "$build" --target interactive_tests
-quietly "the dialogues on $relayed" ctest --test-dir "$build" -j "$(nproc)" -R 'DialogueTest\.' \
-  --no-tests=error --output-on-failure
+for kind in relayed fifo polls; do
+  given=$(wrapper "$kind" "$program")
+  quietly configure cmake "$build" -DDECKDEALER_TEST_PROGRAM="$given"
+  quietly build cmake --build "$build" --target interactive_tests
+  quietly "the dialogues on $given" ctest --test-dir "$build" -j "$(nproc)" -R 'DialogueTest\.' \
+    --no-tests=error --output-on-failure
+done
 
-for given in "$deaf" "$(wrapper wrapped "$deaf")" "$(wrapper relayed "$deaf")"; do
+# The faults: programs that never read their fifth answer, given so and
+# behind each wrapper; and relays that pass on four answers and then do
+# not read, while a thread of theirs, or a child, sleeps reading a pipe of
+# their own, or while they spin.
+faults=("$deaf")
+for kind in wrapped relayed fifo; do faults+=("$(wrapper "$kind" "$deaf")"); done
+for kind in helper_thread forked_child spins; do faults+=("$(wrapper "$kind" "$program")"); done
+for given in "${faults[@]}"; do
   quietly configure cmake "$build" -DDECKDEALER_TEST_PROGRAM="$given"
   quietly build cmake --build "$build" --target interactive_tests
   if ctest --test-dir "$build" -R 'DialogueTest\..*/whole_dialogue$' --no-tests=error \
