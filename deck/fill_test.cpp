@@ -4,17 +4,16 @@
 #include <string>
 
 #include "deck/deck.h"
+#include "tests/fill_order.h"
 
 namespace {
-
-const char* const suitOrder[] = {"clubs", "spades", "diamonds", "hearts"};
 
 TEST(FillTest, EveryIndexHoldsItsOwnCard) {
   Deck deck;
   deck.fill();
   for (int i = 0; i < Deck::size; ++i) {
-    EXPECT_EQ(deck.cards[i].rank, i % 13 + 1) << "index " << i;
-    EXPECT_EQ(deck.cards[i].suit, suitOrder[i / 13]) << "index " << i;
+    EXPECT_EQ(deck.cards[i].rank, fillOrder[i].rank) << "index " << i;
+    EXPECT_EQ(deck.cards[i].suit, fillOrder[i].suit) << "index " << i;
   }
 }
 
@@ -31,8 +30,8 @@ TEST(FillTest, RefillRestoresTheOrderAndTouchesNothingElse) {
   deck.fill();
 
   for (int i = 0; i < Deck::size; ++i) {
-    EXPECT_EQ(deck.cards[i].rank, i % 13 + 1) << "index " << i;
-    EXPECT_EQ(deck.cards[i].suit, suitOrder[i / 13]) << "index " << i;
+    EXPECT_EQ(deck.cards[i].rank, fillOrder[i].rank) << "index " << i;
+    EXPECT_EQ(deck.cards[i].suit, fillOrder[i].suit) << "index " << i;
   }
   EXPECT_EQ(deck.top, 7);
   EXPECT_EQ(deck.players, 3);

@@ -80,11 +80,13 @@ TEST_P(QuestionTest, IsFlushedBeforeTheReadOfItsAnswerBegins) {
   type(GetParam().typed);
   playGame();
   for (const Asked& asked : GetParam().asked) {
-    EXPECT_TRUE(endsWith(flushedWhenRead(asked.at), asked.question))
+    const std::string pending = pendingWhenRead(asked.at);
+    EXPECT_TRUE(pending.empty()
+                    ? endsWith(flushedWhenRead(asked.at), asked.question)
+                    : ::testing::AssertionFailure()
+                          << "written but not flushed: "
+                          << ::testing::PrintToString(pending))
         << "the screen when the answer at " << asked.at << " was read";
-    EXPECT_EQ(pendingWhenRead(asked.at), "")
-        << "written but not flushed when the answer at " << asked.at
-        << " was read";
   }
 }
 
@@ -132,12 +134,19 @@ enum class Stream {
 constexpr int noReport = -1;
 constexpr int noReason = 0;
 
+// Once a read has failed, no question is flushed before its answer, so a
+// run can end with output still held in the stdio stream: finishRun writes
+// it out, and a failure to do so is reported like any other. A run that
+// only leaves a line pending stands for it.
+void leaveALinePending() { std::cout << "Dealing finished.\n"; }
+
 struct Run {
   const char* name;
   Stream input;
   Stream output;
   int outputReport;
   int inputReport;
+  void (*play)() = playGame;
 };
 
 void PrintTo(const Run& run, std::ostream* out) { *out << run.name; }
@@ -178,7 +187,7 @@ TEST_P(FinishRunTest, ReportsEachFailedStreamOutputFirstAndExitsWithOne) {
   {
     const platform::Console console(input, output);
     errno = EACCES;  // left over, as from a call before the run
-    playGame();
+    GetParam().play();
     status = finishRun(console);
   }
   std::cerr.rdbuf(savedErrors);
@@ -202,43 +211,24 @@ TEST_P(FinishRunTest, ReportsEachFailedStreamOutputFirstAndExitsWithOne) {
   EXPECT_EQ(status, expected.empty() ? 0 : 1);
 }
 
-// Once a read has failed, no question is flushed before its answer, so a
-// run can end with output still held in the stdio stream: finishRun writes
-// it out, and a failure to do so is reported like any other.
-using PendingOutputTest = StdioFilesTest;
-
-TEST_F(PendingOutputTest, IsWrittenOutAtTheEndAndItsFailureReported) {
-  std::ostringstream diagnostics;
-  std::streambuf* const savedErrors = std::cerr.rdbuf(diagnostics.rdbuf());
-  int status = -1;
-  {
-    const platform::Console console(fileHolding(""), unflushableFile());
-    std::cout << "Dealing finished.\n";  // held in the stdio stream
-    status = finishRun(console);
-  }
-  std::cerr.rdbuf(savedErrors);
-  EXPECT_EQ(diagnostics.str(), std::string("deckdealer: cannot write standard "
-                                           "output: ") +
-                                   std::strerror(EBADF) + "\n");
-  EXPECT_EQ(status, 1);
-}
-
 INSTANTIATE_TEST_SUITE_P(
     EveryKindOfConsole, FinishRunTest,
-    ::testing::Values(Run{"whole_dialogue", Stream::answers, Stream::empty,
-                          noReport, noReport},
-                      Run{"input_ends_at_once", Stream::empty, Stream::empty,
-                          noReport, noReport},
-                      Run{"letters", Stream::letters, Stream::empty, noReport,
-                          noReport},
-                      Run{"output_not_writable", Stream::answers,
-                          Stream::readOnly, EBADF, noReport},
-                      Run{"output_not_flushable", Stream::answers,
-                          Stream::unflushable, EBADF, noReport},
-                      Run{"input_not_readable", Stream::unreadable,
-                          Stream::empty, noReport, EBADF},
-                      Run{"neither_works", Stream::unreadable, Stream::readOnly,
-                          EBADF, EBADF}),
+    ::testing::Values(
+        Run{"whole_dialogue", Stream::answers, Stream::empty, noReport,
+            noReport},
+        Run{"input_ends_at_once", Stream::empty, Stream::empty, noReport,
+            noReport},
+        Run{"letters", Stream::letters, Stream::empty, noReport, noReport},
+        Run{"output_not_writable", Stream::answers, Stream::readOnly, EBADF,
+            noReport},
+        Run{"output_not_flushable", Stream::answers, Stream::unflushable, EBADF,
+            noReport},
+        Run{"input_not_readable", Stream::unreadable, Stream::empty, noReport,
+            EBADF},
+        Run{"neither_works", Stream::unreadable, Stream::readOnly, EBADF,
+            EBADF},
+        Run{"pending_output_not_flushable", Stream::empty, Stream::unflushable,
+            EBADF, noReport, leaveALinePending}),
     [](const ::testing::TestParamInfo<Run>& info) { return info.param.name; });
 
 // No reason where the library gave no error, whatever errno held before.

@@ -41,7 +41,9 @@ TEST_F(StdioBufferTest, AFlushPutsWhatWasWrittenInTheFile) {
 }
 
 // How a failed call is kept: each way a write or a read reaches the file,
-// on a file that fails it, and the error that the call left.
+// on a file that fails it, and the error that the call left. That error is
+// kept through a later call that succeeds, and through a later failure of
+// another error: a write to a pipe whose reader has gone.
 struct FailingCall {
   const char* name;
   std::FILE* (StdioFilesTest::*file)();
@@ -53,11 +55,15 @@ void PrintTo(const FailingCall& row, std::ostream* out) { *out << row.name; }
 class FailedCallTest : public StdioFilesTest,
                        public ::testing::WithParamInterface<FailingCall> {};
 
-TEST_P(FailedCallTest, IsKeptWithItsErrorThroughLaterSuccess) {
-  platform::StdioBuffer buffer((this->*GetParam().file)());
+TEST_P(FailedCallTest, IsKeptWithItsErrorThroughLaterSuccessAndFailure) {
+#ifndef _WIN32
+  const auto savedPipeSignal = signal(SIGPIPE, SIG_IGN);
+#endif
+  std::FILE* const file = (this->*GetParam().file)();
+  platform::StdioBuffer buffer(file);
   std::iostream stream(&buffer);
   GetParam().call(stream);
-  EXPECT_FALSE(stream);
+  EXPECT_FALSE(stream) << "the call did not fail";
   EXPECT_TRUE(buffer.failed());
   EXPECT_EQ(buffer.error(), EBADF);
   errno = 0;
@@ -65,7 +71,17 @@ TEST_P(FailedCallTest, IsKeptWithItsErrorThroughLaterSuccess) {
   stream.flush();  // nothing is pending, so this flush succeeds
   EXPECT_TRUE(stream);
   EXPECT_TRUE(buffer.failed());
-  EXPECT_EQ(buffer.error(), EBADF);
+  EXPECT_EQ(buffer.error(), EBADF) << "kept after a success";
+  stream.clear();
+  std::clearerr(file);
+  breakPipeUnder(file);
+  stream << "Deal how many cards to each player? " << std::flush;
+  EXPECT_FALSE(stream) << "the write to a broken pipe did not fail";
+  EXPECT_EQ(buffer.error(), EBADF)
+      << "kept " << std::strerror(buffer.error()) << ", not the first error";
+#ifndef _WIN32
+  static_cast<void>(signal(SIGPIPE, savedPipeSignal));
+#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -89,30 +105,6 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<FailingCall>& info) {
       return std::string(info.param.name);
     });
-
-// The error kept is the first failure's own, whatever came after it: a
-// flush that fails on a descriptor that can only read, then one on a pipe
-// whose reader has gone.
-TEST_F(StdioBufferTest, KeepsTheFirstOfTwoFailuresWithItsOwnError) {
-#ifndef _WIN32
-  const auto savedPipeSignal = signal(SIGPIPE, SIG_IGN);
-#endif
-  std::FILE* file = unflushableFile();
-  platform::StdioBuffer buffer(file);
-  std::ostream out(&buffer);
-  out << "How many players? " << std::flush;
-  ASSERT_EQ(buffer.error(), EBADF) << "the first flush did not fail";
-  out.clear();
-  std::clearerr(file);
-  breakPipeUnder(file);
-  out << "Deal how many cards to each player? " << std::flush;
-  EXPECT_FALSE(out) << "the second flush did not fail";
-  EXPECT_EQ(buffer.error(), EBADF)
-      << "kept " << std::strerror(buffer.error()) << ", not the first error";
-#ifndef _WIN32
-  static_cast<void>(signal(SIGPIPE, savedPipeSignal));
-#endif
-}
 
 // A call that fails without an error of its own is blamed on none, whatever
 // errno held before it: each call that can fail clears it first. Each row
