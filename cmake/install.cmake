@@ -8,6 +8,7 @@ if(WIN32)
   # speak of the source tree, and keep its names.
   function(deckdealer_windows_text source name)
     file(READ ${source} text)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
     if(name STREQUAL "README.txt")
       string(REPLACE "`LICENSE`" "`LICENSE.txt`" text "${text}")
       string(REPLACE "CHANGELOG.md" "CHANGELOG.txt" text "${text}")

@@ -10,7 +10,7 @@ add_custom_target(dist
 # The Windows zip, deckdealer-<version>-win32.zip, made by cpack in a
 # Windows build: the program and its documents in one folder (install.cmake).
 # Every time stamp in it is SOURCE_DATE_EPOCH, or midnight UTC of this
-# release's date in CHANGELOG.md where it is not set, so that one commit
+# release's date (DECKDEALER_RELEASE_DATE) where it is not set, so that one commit
 # always gives the same bytes (cpack-project-config.cmake). The Linux
 # packages are made from packaging/ by their own tools (RELEASING.md).
 if(NOT WIN32)

@@ -6,7 +6,11 @@ newest release and the recipe's Version; each packaging's changelog has
 an entry for every release from its first on, newest first, of the same
 version on the same day as CHANGELOG.md; the summary, the
 long description and the maintainer are the same in debian/control, the
-recipe and every changelog entry; and debian/copyright is LICENSE.
+recipe and every changelog entry; the tools that the tests need are the
+same in Debian's Build-Depends (those marked <!nocheck>) and the recipe's
+BuildRequires (those under %if %{with check}); and debian/copyright is
+LICENSE. A Debian entry's day is the day where its signer was, as the
+time zone of its date gives it.
 
 Debian's descriptions are read as Debian Policy 5.6.13 defines them: a
 line that begins with two blanks or more is shown verbatim, " ." alone is
@@ -67,10 +71,6 @@ def agree(what, first_place, first, second_place, second):
         differences.append(f"{what} differs:\n  {first_place}: {first}\n  {second_place}: {second}")
 
 
-def utc_day(time):
-    return time.astimezone(datetime.timezone.utc).date().isoformat()
-
-
 def rpm_query(query_format):
     return run("rpmspec", "-q", "--srpm", "--qf", query_format, str(RECIPE))
 
@@ -91,13 +91,14 @@ changelog = run("dpkg-parsechangelog", "-l", str(SOURCES / "packaging/debian/cha
 for entry in changelog.split("\n\n"):
     fields = dict(re.findall(r"^(Version|Maintainer|Date): (.*)$", entry, re.M))
     if fields:
-        day = utc_day(email.utils.parsedate_to_datetime(fields["Date"]))
+        day = email.utils.parsedate_to_datetime(fields["Date"]).date().isoformat()
         debian_entries.append(f"{fields['Version'].rsplit('-', 1)[0]} {day}")
         debian_maintainers.add(fields["Maintainer"])
 recipe_entries, recipe_maintainers = [], set()
 for entry in rpm_query("[%{CHANGELOGTIME} %{CHANGELOGNAME}\n]").splitlines():
     time, name, release = re.fullmatch(r"(\d+) (.*) - (.*)-[^-]*", entry).groups()
-    day = utc_day(datetime.datetime.fromtimestamp(int(time), datetime.timezone.utc))
+    # An RPM entry's time is its day's noon UTC, whose day is the entry's.
+    day = datetime.datetime.fromtimestamp(int(time), datetime.timezone.utc).date().isoformat()
     recipe_entries.append(f"{release} {day}")
     recipe_maintainers.add(name)
 for packaging, entries in (("the Debian changelog", debian_entries),
@@ -106,9 +107,26 @@ for packaging, entries in (("the Debian changelog", debian_entries),
         differences.append(f"{packaging}: no entry found")
     agree("the releases", "CHANGELOG.md", releases[:len(entries)], packaging, entries)
 
+# The tools that the tests need, by the recipe's names: Debian's
+# libgtest-dev is the recipe's cmake(GTest).
+control = (SOURCES / "packaging/debian/control").read_text()
+build_depends = re.search(r"^Build-Depends:((?:.*\n)(?:[ \t].*\n)*)", control, re.M).group(1)
+debian_tools = sorted({"cmake(GTest)" if entry.split()[0] == "libgtest-dev" else entry.split()[0]
+                       for entry in build_depends.split(",") if "<!nocheck>" in entry})
+recipe_tools, depth = [], 0
+for line in RECIPE.read_text().splitlines():
+    if depth == 0 and line.strip() == "%if %{with check}":
+        depth = 1
+    elif depth > 0:
+        depth += line.startswith("%if") - line.startswith("%endif")
+        tool = re.match(r"BuildRequires:\s*(\S+)", line)
+        if depth > 0 and tool:
+            recipe_tools.append(tool.group(1))
+agree("the tests' tools", "debian/control's Build-Depends <!nocheck>", debian_tools,
+      "the recipe's BuildRequires with check", sorted(recipe_tools))
+
 # The summary, whose first letter Debian writes small and RPM large; the
 # long description; the maintainer.
-control = (SOURCES / "packaging/debian/control").read_text()
 summary, long_description = re.search(r"^Description: (.*)\n((?: .*\n)*)", control, re.M).groups()
 agree("the summary", "debian/control", summary[:1].upper() + summary[1:],
       "the recipe", rpm_query("%{SUMMARY}"))
