@@ -266,7 +266,7 @@ struct Entry {
 
 void PrintTo(const Entry& row, std::ostream* out) { *out << row.name; }
 
-const std::string versionText = "deckdealer " DECKDEALER_VERSION "\n";
+constexpr char versionText[] = "deckdealer " DECKDEALER_VERSION "\n";
 constexpr char usageStart[] = "usage: deckdealer [--help | --version]\n";
 
 class EntryTest : public StdioFilesTest,

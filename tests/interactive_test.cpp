@@ -668,13 +668,13 @@ class DealerProcess {
       if (field != "flags:") continue;
       const int access = std::stoi(flags, nullptr, 8) & O_ACCMODE;
       Descriptor& descriptor =
-          view.channels[std::strtol(fd.c_str(), nullptr, 10)];
+          view.channels[static_cast<int>(std::strtol(fd.c_str(), nullptr, 10))];
       descriptor.id = {status.st_dev, status.st_ino};
       descriptor.readable = access != O_WRONLY;
       descriptor.writable = access != O_RDONLY;
     }
     for (const std::string& task : entriesOf(entry + "/task")) {
-      view.threads.push_back(callOf(entry + "/task/" + task));
+      view.threads.push_back(callOf((entry + "/task/") += task));
     }
     return view;
   }
