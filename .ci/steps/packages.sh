@@ -8,18 +8,20 @@
 debian_tree() { rm -rf "$1" && sh packaging/debian-tree "$(tarball)" "$1"; }
 
 # within_promise <program>: the program needs no symbol version above
-# those of the oldest systems that the README names: GLIBC_2.34 (Debian
-# 12, RHEL 9) and GLIBCXX_3.4.29 (RHEL 9's GCC 11).
+# those that the README promises, in its line "... glibc <version> and
+# GLIBCXX <version> or newer ...".
 within_promise() {
-  local library needed symbol limit
+  local library needed symbol limit glibc glibcxx
+  read -r glibc glibcxx < <(sed -nE 's/.*glibc ([0-9.]+) and GLIBCXX ([0-9.]+) or newer.*/\1 \2/p' README.md)
+  [ -n "$glibcxx" ] || fail "README.md promises no \"glibc <version> and GLIBCXX <version> or newer\""
   objdump -T "$1" | sed -nE 's/.*[( ](GLIBC|GLIBCXX)_([0-9.]+)\)? +([^ ]+)$/\1 \2 \3/p' |
     while read -r library needed symbol; do
-      limit=2.34
-      [ "$library" = GLIBC ] || limit=3.4.29
+      limit=$glibc
+      [ "$library" = GLIBC ] || limit=$glibcxx
       [ "$(printf '%s\n' "$limit" "$needed" | sort -V | tail -n 1)" = "$limit" ] ||
         fail "$1 needs $symbol of ${library}_$needed, newer than the ${library}_$limit that the README promises"
     done
-  echo "$1 needs no symbol version newer than GLIBC_2.34 and GLIBCXX_3.4.29"
+  echo "$1 needs no symbol version newer than GLIBC_$glibc and GLIBCXX_$glibcxx"
 }
 
 # play_deb <package>: the program of the package plays.
@@ -188,6 +190,14 @@ step_reprotest() {
   for file in "$out"/*; do
     [ "${file%.sha256}" != "$file" ] || [ -f "$file.sha256" ] || fail "no checksum for $file"
   done
+  # The files that RELEASING.md's table lists, and no other.
+  local listed made
+  # shellcheck disable=SC2016 # Markdown's backquotes
+  listed=$(sed -n 's/^| \(`[^|]*\) |.*/\1/p' RELEASING.md | grep -o '`[^`]*`' | tr -d '`' |
+    sed "s/<version>/$version/g; s/amd64/$arch/g; s/x86_64/$(uname -m)/g" | sort)
+  made=$(find "$out" -maxdepth 1 -type f ! -name '*.sha256' -printf '%f\n' | sort)
+  [ "$listed" = "$made" ] ||
+    fail "the release's files are not those that RELEASING.md lists: $(diff <(echo "$listed") <(echo "$made") | grep '^[<>]' | sed 's/^</listed, not made:/; s/^>/made, not listed:/' | paste -sd ';')"
   play_deb "$out/deckdealer_$version-1_$arch.deb"
   rpm_unpacked "$scratch/release-rpm" "$out/deckdealer-$version-1.$(uname -m).rpm"
   play "$scratch/release-rpm/usr/bin/deckdealer"
