@@ -105,9 +105,230 @@ std::string wholeFile(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(file), {});
 }
 
+// The call that one thread is blocked in, as the kernel shows it in
+// /proc/<pid>/task/<tid>/syscall: its number and first arguments, or that
+// the thread is running, or nothing ("-1", a thread blocked outside any
+// call, or none readable).
+struct ThreadCall {
+  enum State { blocked, running, unseen };
+  State state = unseen;
+  long number = -1;
+  unsigned long arguments[3] = {};
+};
+
+ThreadCall callOf(const std::string& task) {
+  std::ifstream file(task + "/syscall");
+  std::string first;
+  ThreadCall call;
+  if (!(file >> first)) return call;
+  if (first == "running") {
+    call.state = ThreadCall::running;
+    return call;
+  }
+  call.number = std::strtol(first.c_str(), nullptr, 10);
+  if (call.number < 0) return call;
+  call.state = ThreadCall::blocked;
+  for (unsigned long& argument : call.arguments) {
+    std::string hex;
+    file >> hex;
+    argument = std::strtoul(hex.c_str(), nullptr, 16);
+  }
+  return call;
+}
+
+// The bytes at `address` in the memory of `process`, which the test may
+// read as the process's ancestor; false where it cannot.
+bool readMemory(pid_t process, unsigned long address, void* to,
+                std::size_t size) {
+  const int memory =
+      open(("/proc/" + std::to_string(process) + "/mem").c_str(), O_RDONLY);
+  if (memory < 0) return false;
+  const ssize_t count = pread(memory, to, size, static_cast<off_t>(address));
+  close(memory);
+  return count == static_cast<ssize_t>(size);
+}
+
+// The calls that wait for a descriptor to be readable: a read of it, a
+// poll of an array that holds it (the first two arguments, the array and
+// its length) and a select of a set that holds it (the first two, the
+// count of descriptors and the set).
+enum class Family { read, poll, select };
+
+// Whether a thread blocked in `call`, a call of `family`, waits for `fd`
+// of `process` to be readable.
+bool waitsFor(Family family, const ThreadCall& call, pid_t process, int fd) {
+  if (family == Family::read) {
+    return call.arguments[0] == static_cast<unsigned long>(fd);
+  }
+  if (family == Family::poll) {
+    constexpr unsigned long most = 64;
+    pollfd polled[most];
+    const unsigned long count = call.arguments[1];
+    if (count == 0 || count > most ||
+        !readMemory(process, call.arguments[0], polled,
+                    count * sizeof(pollfd))) {
+      return false;
+    }
+    for (unsigned long i = 0; i < count; ++i) {
+      if (polled[i].fd == fd && (polled[i].events & POLLIN) != 0) return true;
+    }
+    return false;
+  }
+  fd_set readable;
+  FD_ZERO(&readable);
+  return fd < FD_SETSIZE &&
+         static_cast<unsigned long>(fd) < call.arguments[0] &&
+         call.arguments[1] != 0 &&
+         readMemory(process, call.arguments[1], &readable, sizeof readable) &&
+         FD_ISSET(fd, &readable);
+}
+
+// One call that waits for input, by the number that the kernel shows.
+struct WaitCall {
+  Family family;
+  const char* name;
+  long number;
+};
+
+// A child of the test, which `block` blocks for good on `fd`, a pipe of
+// the test's own that nothing is written to, once it has written a byte
+// to `ready`.
+pid_t blockedChild(int (*block)(int), int fd, int ready) {
+  const pid_t child = fork();
+  if (child == 0) {
+    if (write(ready, "+", 1) == 1) block(fd);
+    _exit(0);
+  }
+  return child;
+}
+
+// The calls that wait for input, each by the number that the kernel shows
+// for it, learnt once from a child of the test blocked in it. The numbers
+// are the host's: a test that runs under an emulator (in a cross build)
+// makes its calls through the emulator, whose calls the kernel shows, not
+// by the numbers of the test's own <sys/syscall.h>. A poll or a select
+// counts only where the emulator hands the kernel the array or the set as
+// the test itself writes it; a call that no child could be seen in is
+// left out.
+const std::vector<WaitCall>& waitCalls() {
+  static const std::vector<WaitCall> calls = [] {
+    const struct {
+      Family family;
+      const char* name;
+      int (*block)(int);
+    } probes[] = {
+        {Family::read, "read",
+         [](int fd) {
+           char byte = 0;
+           return static_cast<int>(read(fd, &byte, 1));
+         }},
+        {Family::poll, "poll",
+         [](int fd) {
+           pollfd polled{fd, POLLIN, 0};
+           return poll(&polled, 1, -1);
+         }},
+        {Family::poll, "ppoll",
+         [](int fd) {
+           pollfd polled{fd, POLLIN, 0};
+           return ppoll(&polled, 1, nullptr, nullptr);
+         }},
+        {Family::select, "select",
+         [](int fd) {
+           fd_set readable;
+           FD_ZERO(&readable);
+           FD_SET(fd, &readable);
+           return select(fd + 1, &readable, nullptr, nullptr, nullptr);
+         }},
+        {Family::select, "pselect",
+         [](int fd) {
+           fd_set readable;
+           FD_ZERO(&readable);
+           FD_SET(fd, &readable);
+           return pselect(fd + 1, &readable, nullptr, nullptr, nullptr,
+                          nullptr);
+         }},
+    };
+    std::vector<WaitCall> learnt;
+    for (const auto& probe : probes) {
+      int ends[2];
+      int ready[2];
+      if (pipe(ends) != 0) continue;
+      if (pipe(ready) != 0) {
+        close(ends[0]);
+        close(ends[1]);
+        continue;
+      }
+      const pid_t child = blockedChild(probe.block, ends[0], ready[1]);
+      const std::string task =
+          "/proc/" + std::to_string(child) + "/task/" + std::to_string(child);
+      // Once the child is about to block, it takes a moment to get there.
+      // A child seen blocked otherwise a hundred times in a row is taken
+      // to be in the call, which then hands the kernel its array or set in
+      // another form than the test's own (as an emulator of a big-endian
+      // machine does), or to be where the kernel shows no call.
+      pollfd started{ready[0], POLLIN, 0};
+      const bool blocking =
+          child > 0 &&
+          poll(&started, 1, static_cast<int>(arrivalTime.count())) == 1;
+      const auto end = std::chrono::steady_clock::now() + arrivalTime;
+      for (int otherwise = 0; blocking && otherwise < 100 &&
+                              std::chrono::steady_clock::now() < end;
+           std::this_thread::sleep_for(milliseconds(1))) {
+        const ThreadCall call = callOf(task);
+        if (call.state == ThreadCall::running) {
+          otherwise = 0;
+        } else if (call.state == ThreadCall::blocked &&
+                   waitsFor(probe.family, call, child, ends[0])) {
+          learnt.push_back({probe.family, probe.name, call.number});
+          break;
+        } else {
+          ++otherwise;
+        }
+      }
+      if (child > 0) {
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+      }
+      for (int fd : {ends[0], ends[1], ready[0], ready[1]}) close(fd);
+    }
+    return learnt;
+  }();
+  return calls;
+}
+
+// Whether a thread blocked in `call` waits for `fd` of `process` to be
+// readable, by one of the calls learnt.
+bool awaits(const ThreadCall& call, pid_t process, int fd) {
+  if (call.state != ThreadCall::blocked) return false;
+  for (const WaitCall& wait : waitCalls()) {
+    if (wait.number == call.number &&
+        waitsFor(wait.family, call, process, fd)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// What a thread is doing, in words: running, or the call it is blocked
+// in, named where it is one of the calls learnt.
+std::string describe(const ThreadCall& call) {
+  if (call.state == ThreadCall::running) return "running";
+  if (call.state == ThreadCall::unseen) return "not in a call";
+  for (const WaitCall& wait : waitCalls()) {
+    if (wait.number == call.number) {
+      return std::string(wait.name) +
+             (wait.family == Family::read
+                  ? " of descriptor " + std::to_string(call.arguments[0])
+                  : std::string());
+    }
+  }
+  return "call " + std::to_string(call.number) + " (by the host's numbers)";
+}
+
 class DealerProcess {
  public:
   explicit DealerProcess(Stream input = {}, Stream output = {}) {
+    waitCalls();  // learnt before the clock of any test's wait starts
     int toChild[2];
     int fromChild[2];
     int errorsFromChild[2];
@@ -295,6 +516,11 @@ class DealerProcess {
       return {Shown::unknown,
               "/proc/<pid>/task/<tid>/syscall shows no thread's call here"};
     }
+    if (waitCalls().empty() || waitCalls()[0].family != Family::read) {
+      return {Shown::unknown,
+              "no child of the test was seen blocked in a "
+              "read, whose call's number would be learnt"};
+    }
     std::set<Channel> chain{inputPipe_};
     for (bool grew = true; grew;) {
       grew = false;
@@ -337,7 +563,7 @@ class DealerProcess {
                                    " holds bytes unread"};
           }
           for (const ThreadCall& thread : view.threads) {
-            awaited = awaited || thread.awaits(view.pid, fd.first);
+            awaited = awaited || awaits(thread, view.pid, fd.first);
           }
           readers += "\n  " + view.name + ", descriptor " +
                      std::to_string(fd.first) + ": " + view.calls();
@@ -463,62 +689,6 @@ class DealerProcess {
     bool writable = false;
   };
 
-  // The call that one thread is blocked in, as the kernel shows it: its
-  // number and first arguments, or that the thread is running, or
-  // nothing ("-1", a thread blocked outside any call, or none readable).
-  struct ThreadCall {
-    enum State { blocked, running, unseen };
-    State state = unseen;
-    long number = -1;
-    unsigned long arguments[3] = {};
-
-    // Whether it waits for `fd` of `process` to become readable.
-    bool awaits(pid_t process, int fd) const {
-      if (state != blocked) return false;
-      const unsigned long descriptor = static_cast<unsigned long>(fd);
-      switch (number) {
-        case SYS_read:
-        case SYS_readv:
-          return arguments[0] == descriptor;
-#ifdef SYS_poll
-        case SYS_poll:
-#endif
-        case SYS_ppoll:
-          return pollsFor(process, arguments[0], arguments[1], fd);
-#ifdef SYS_select
-        case SYS_select:
-#endif
-        case SYS_pselect6:
-          return selectsFor(process, arguments[0], arguments[1], fd);
-        default:
-          return false;
-      }
-    }
-
-    std::string describe() const {
-      if (state == running) return "running";
-      if (state == unseen) return "not in a call";
-      const std::string first = " " + std::to_string(arguments[0]);
-      switch (number) {
-        case SYS_read:
-          return "read of descriptor" + first;
-        case SYS_write:
-          return "write to descriptor" + first;
-#ifdef SYS_poll
-        case SYS_poll:
-#endif
-        case SYS_ppoll:
-          return "poll";
-        case SYS_wait4:
-          return "wait4";
-        case SYS_clock_nanosleep:
-          return "clock_nanosleep";
-        default:
-          return "call " + std::to_string(number);
-      }
-    }
-  };
-
   // What /proc shows of one process: its name, its pipes and FIFOs,
   // whether it holds a socket, and the call of each of its threads.
   struct ProcessView {
@@ -538,53 +708,11 @@ class DealerProcess {
     std::string calls() const {
       std::string text;
       for (const ThreadCall& thread : threads) {
-        text += (text.empty() ? "" : "; ") + thread.describe();
+        text += (text.empty() ? "" : "; ") + describe(thread);
       }
       return text;
     }
   };
-
-  // The bytes at `address` in the memory of `process`, which the test may
-  // read as the process's ancestor; false where it cannot.
-  static bool readMemory(pid_t process, unsigned long address, void* to,
-                         std::size_t size) {
-    const int memory =
-        open(("/proc/" + std::to_string(process) + "/mem").c_str(), O_RDONLY);
-    if (memory < 0) return false;
-    const ssize_t count = pread(memory, to, size, static_cast<off_t>(address));
-    close(memory);
-    return count == static_cast<ssize_t>(size);
-  }
-
-  // Whether the poll array at `address` asks whether `fd` is readable.
-  static bool pollsFor(pid_t process, unsigned long address,
-                       unsigned long count, int fd) {
-    constexpr unsigned long most = 64;
-    pollfd polled[most];
-    if (count == 0 || count > most ||
-        !readMemory(process, address, polled, count * sizeof(pollfd))) {
-      return false;
-    }
-    for (unsigned long i = 0; i < count; ++i) {
-      if (polled[i].fd == fd && (polled[i].events & POLLIN) != 0) return true;
-    }
-    return false;
-  }
-
-  // Whether the read set at `address`, of descriptors below `count`,
-  // holds `fd`.
-  static bool selectsFor(pid_t process, unsigned long count,
-                         unsigned long address, int fd) {
-    fd_set readable;
-    FD_ZERO(&readable);
-    if (address == 0 || static_cast<unsigned long>(fd) >= count ||
-        fd >= FD_SETSIZE ||
-        !readMemory(process, address, &readable,
-                    (static_cast<std::size_t>(fd) / 8 + 8) & ~std::size_t{7})) {
-      return false;
-    }
-    return FD_ISSET(fd, &readable);
-  }
 
   static std::string linkOf(const std::string& path) {
     char link[64];
@@ -628,26 +756,6 @@ class DealerProcess {
     std::getline(comm, name);
     return (name.empty() ? "?" : name) + " (pid " + std::to_string(process) +
            ")";
-  }
-
-  static ThreadCall callOf(const std::string& task) {
-    std::ifstream file(task + "/syscall");
-    std::string first;
-    ThreadCall call;
-    if (!(file >> first)) return call;
-    if (first == "running") {
-      call.state = ThreadCall::running;
-      return call;
-    }
-    call.number = std::strtol(first.c_str(), nullptr, 10);
-    if (call.number < 0) return call;
-    call.state = ThreadCall::blocked;
-    for (unsigned long& argument : call.arguments) {
-      std::string hex;
-      file >> hex;
-      argument = std::strtoul(hex.c_str(), nullptr, 16);
-    }
-    return call;
   }
 
   static ProcessView viewOf(pid_t process) {

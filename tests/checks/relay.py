@@ -43,11 +43,17 @@ while kind == "polls" or answers < 4:
     byte = os.read(0, 1)
     if not byte:
         break
-    program.stdin.write(byte)
-    program.stdin.flush()
+    try:
+        program.stdin.write(byte)
+        program.stdin.flush()
+    except BrokenPipeError:  # the program has ended, reading no more
+        break
     answers += byte == b"\n"
 if kind == "polls":
-    program.stdin.close()
+    try:
+        program.stdin.close()
+    except BrokenPipeError:
+        pass
     time.sleep(60)  # until the program ends
 while kind == "spins":
     pass
