@@ -479,7 +479,7 @@ class DealerProcess {
   // the call a thread is blocked in, with its arguments. The call is the
   // host's, whatever machine's code the program runs: an emulator reads
   // the pipe itself. A read, or a poll or select that waits for the pipe
-  // to be readable, counts.
+  // to be readable, counts, by the numbers that waitCalls() learnt.
   //
   // Behind a wrapper the answers may pass through other processes of the
   // program's tree: one that can read a pipe or FIFO of the chain and
@@ -487,9 +487,12 @@ class DealerProcess {
   // one to the chain, as a relay (cat | deckdealer) does. The program
   // waits where every pipe of the chain is empty and a thread is blocked
   // reading it: a relay blocked on the test's pipe does not make up for a
-  // program that does not read. Where a reader of the chain holds a
-  // socket, which /proc does not pair with its peer, the verdict is
-  // unknown; so it is where no thread's call can be read.
+  // program that does not read. A reader of the chain that can write a
+  // pipe whose reader is seen nowhere, in the tree or in the test, may be
+  // passing the answers on where the test cannot follow: no, for now.
+  // Where a reader of the chain holds a socket, which /proc does not pair
+  // with its peer, the verdict is unknown; so it is where no thread's
+  // call can be read.
   enum class Shown { yes, no, unknown };
   struct Verdict {
     Shown shown;
