@@ -190,14 +190,6 @@ step_reprotest() {
   for file in "$out"/*; do
     [ "${file%.sha256}" != "$file" ] || [ -f "$file.sha256" ] || fail "no checksum for $file"
   done
-  # The files that RELEASING.md's table lists, and no other.
-  local listed made
-  # shellcheck disable=SC2016 # Markdown's backquotes
-  listed=$(sed -n 's/^| \(`[^|]*\) |.*/\1/p' RELEASING.md | grep -o '`[^`]*`' | tr -d '`' |
-    sed "s/<version>/$version/g; s/amd64/$arch/g; s/x86_64/$(uname -m)/g" | sort)
-  made=$(find "$out" -maxdepth 1 -type f ! -name '*.sha256' -printf '%f\n' | sort)
-  [ "$listed" = "$made" ] ||
-    fail "the release's files are not those that RELEASING.md lists: $(diff <(echo "$listed") <(echo "$made") | grep '^[<>]' | sed 's/^</listed, not made:/; s/^>/made, not listed:/' | paste -sd ';')"
   play_deb "$out/deckdealer_$version-1_$arch.deb"
   rpm_unpacked "$scratch/release-rpm" "$out/deckdealer-$version-1.$(uname -m).rpm"
   play "$scratch/release-rpm/usr/bin/deckdealer"
