@@ -7,7 +7,9 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -253,14 +255,14 @@ INSTANTIATE_TEST_SUITE_P(
 // The program's entry, on real stdio streams: what it writes for its
 // arguments, what it reads, and its exit status. Each row gives the
 // arguments, what the input holds, whether the output can be written, and
-// what the output must then hold: a text, or the transcript of a pass
-// count.
+// what the output must then hold, or begin with.
 struct Entry {
   const char* name;
   std::vector<const char*> arguments;  // after the program's name
   const char* input;
   bool outputWorks;
-  std::string written;  // or, where it starts with '#', the transcript's
+  std::string written;
+  bool onlyItsStart;  // whether `written` is only how the output begins
   bool inputUnread;
 };
 
@@ -291,18 +293,12 @@ class EntryTest : public StdioFilesTest,
   std::ostringstream errors_;
 };
 
+// The whole run of `passes` shuffle passes, as the model wrote it.
 std::string transcript(const char* passes) {
-  std::FILE* file = std::fopen(
-      (std::string(DECKDEALER_TRANSCRIPTS_DIR) + "/passes_" + passes + ".out")
-          .c_str(),
-      "rb");
-  std::string text;
-  for (int c = file == nullptr ? EOF : std::getc(file); c != EOF;
-       c = std::getc(file)) {
-    text += static_cast<char>(c);
-  }
-  if (file != nullptr) static_cast<void>(std::fclose(file));
-  return text;
+  std::ifstream file(
+      std::string(DECKDEALER_TRANSCRIPTS_DIR) + "/passes_" + passes + ".out",
+      std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(file), {});
 }
 
 TEST_P(EntryTest, WritesWhatItsArgumentsAskForAndEndsWithItsStatus) {
@@ -321,13 +317,10 @@ TEST_P(EntryTest, WritesWhatItsArgumentsAskForAndEndsWithItsStatus) {
   EXPECT_EQ(std::ftell(input) == 0, row.inputUnread)
       << row.name << ": the input was read " << std::ftell(input) << " bytes";
   if (row.outputWorks) {
-    const std::string expected = row.written[0] == '#'
-                                     ? transcript(row.written.c_str() + 1)
-                                     : row.written;
     const std::string written = onDisk(output);
-    EXPECT_EQ(written.substr(0, expected.size()), expected) << row.name;
+    EXPECT_EQ(written.substr(0, row.written.size()), row.written) << row.name;
     EXPECT_EQ(written.size(),
-              row.written == usageStart ? written.size() : expected.size())
+              row.onlyItsStart ? written.size() : row.written.size())
         << row.name;
   }
 }
@@ -335,30 +328,45 @@ TEST_P(EntryTest, WritesWhatItsArgumentsAskForAndEndsWithItsStatus) {
 INSTANTIATE_TEST_SUITE_P(
     EachWay, EntryTest,
     ::testing::Values(
-        Entry{"plays_the_game", {}, "5\n2\n3\n3\n17\n", true, "#6", false},
+        Entry{"plays_the_game",
+              {},
+              "5\n2\n3\n3\n17\n",
+              true,
+              transcript("6"),
+              false,
+              false},
         Entry{"ignores_other_arguments",
               {"-n", "7", "help"},
               "5\n2\n3\n3\n17\n",
               true,
-              "#6",
+              transcript("6"),
+              false,
               false},
-        Entry{"version", {"--version"}, "5\n", true, versionText, true},
+        Entry{"version", {"--version"}, "5\n", true, versionText, false, true},
         Entry{"version_after_an_argument",
               {"7", "--version", "--help"},
               "5\n",
               true,
               versionText,
+              false,
               true},
         Entry{"help_wherever_it_stands",
               {"-n", "--help", "--version"},
               "5\n",
               true,
               usageStart,
+              true,
               true},
         // A text that cannot be written ends the run with status 1 and
         // its reason, as a game's output does.
-        Entry{"version_not_written", {"--version"}, "5\n", false, "", true},
-        Entry{"help_not_written", {"--help"}, "5\n", false, "", true}),
+        Entry{"version_not_written",
+              {"--version"},
+              "5\n",
+              false,
+              "",
+              false,
+              true},
+        Entry{"help_not_written", {"--help"}, "5\n", false, "", false, true}),
     [](const ::testing::TestParamInfo<Entry>& info) {
       return std::string(info.param.name);
     });

@@ -10,7 +10,6 @@
 #include <sys/resource.h>
 #include <sys/select.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -668,7 +667,7 @@ class DealerProcess {
     return true;
   }
 
-  // A pipe, FIFO or socket, by the inode that stat() shows of it.
+  // A pipe or a FIFO, by the inode that stat() shows of it.
   struct Channel {
     dev_t device = 0;
     ino_t inode = 0;
@@ -716,13 +715,6 @@ class DealerProcess {
       return text;
     }
   };
-
-  static std::string linkOf(const std::string& path) {
-    char link[64];
-    const ssize_t length = readlink(path.c_str(), link, sizeof link);
-    return length > 0 ? std::string(link, static_cast<std::size_t>(length))
-                      : std::string();
-  }
 
   static int unreadIn(int descriptor) {
     int unread = 0;
