@@ -9,17 +9,31 @@ step_preset() {
 
 preset_libcxx() { ldd build-libcxx/deckdealer | grep 'libc++\.so'; }
 
-# A 32-bit Windows console program; its zip holds each document with
-# Windows' line ends and what its README names, is the same bytes under
-# umask 077, and its program passes the end-to-end suite. (The install
-# test checks which files it holds.)
+# A 64-bit Windows console program, whose zip passes check_zip and whose
+# program in it passes the end-to-end suite.
 preset_windows() {
-  file -b build-windows/deckdealer.exe | grep '^PE32 executable (console) Intel 80386'
-  (cd build-windows && cpack)
-  local zip="build-windows/deckdealer-$version-win32.zip" unpacked="$scratch/zip" text name
+  file -b build-windows/deckdealer.exe | grep '^PE32+ executable (console) x86-64'
+  check_zip windows win64
+  play_windows "$scratch/zip-windows/deckdealer-$version-win64/deckdealer.exe"
+}
+
+# The 32-bit Windows console program of the release's zip, which passes
+# check_zip.
+preset_win32() {
+  file -b build-win32/deckdealer.exe | grep '^PE32 executable (console) Intel 80386'
+  check_zip win32 win32
+}
+
+# check_zip <preset> <system>: the zip that cpack makes in the preset's
+# build, unpacked in $scratch/zip-<preset>, holds each document with
+# Windows' line ends and what its README names, and is the same bytes
+# under umask 077. (The install test checks which files it holds.)
+check_zip() {
+  (cd "build-$1" && cpack)
+  local zip="build-$1/deckdealer-$version-$2.zip" unpacked="$scratch/zip-$1" text name
   rm -rf "$unpacked" && mkdir -p "$unpacked"
   (cd "$unpacked" && cmake -E tar xf "$OLDPWD/$zip")
-  local folder="$unpacked/deckdealer-$version-win32"
+  local folder="$unpacked/deckdealer-$version-$2"
   for text in "$folder"/*.txt; do
     name=$(basename "$text" .txt)
     [ -f "$name" ] || name=$name.md
@@ -28,10 +42,9 @@ preset_windows() {
   grep -oE '\b[A-Z]+\.(md|txt)\b' "$folder/README.txt" | sort -u | while read -r name; do
     [ -f "$folder/$name" ] || fail "README.txt names $name, which the zip does not hold"
   done
-  play_windows "$folder/deckdealer.exe"
-  cp "$zip" "$scratch/umask-022.zip"
-  (cd build-windows && umask 077 && cpack)
-  cmp "$scratch/umask-022.zip" "$zip"
+  cp "$zip" "$scratch/$1-umask-022.zip"
+  (cd "build-$1" && umask 077 && cpack)
+  cmp "$scratch/$1-umask-022.zip" "$zip"
 }
 
 # play_windows <deckdealer.exe>: the windows preset's end-to-end suite,
