@@ -18,9 +18,14 @@ preset_windows() {
 }
 
 # The 32-bit Windows console program of the release's zip, which passes
-# check_zip.
+# check_zip. As nothing runs it, a DLL that it needs and Windows lacks
+# (MinGW's own, where it is not linked statically) is caught here.
 preset_win32() {
-  file -b build-win32/deckdealer.exe | grep '^PE32 executable (console) Intel 80386'
+  local program=build-win32/deckdealer.exe dlls
+  file -b "$program" | grep '^PE32 executable (console) Intel 80386'
+  dlls=$(objdump -p "$program" | sed -n 's/^\tDLL Name: //p' | sort | xargs)
+  [ "$dlls" = "KERNEL32.dll msvcrt.dll" ] ||
+    fail "$program needs $dlls; Windows gives it KERNEL32.dll and msvcrt.dll alone"
   check_zip win32 win32
 }
 
