@@ -318,9 +318,9 @@ TEST_P(EntryTest, WritesWhatItsArgumentsAskForAndEndsWithItsStatus) {
       << row.name << ": the input was read " << std::ftell(input) << " bytes";
   if (row.outputWorks) {
     const std::string written = onDisk(output);
-    EXPECT_EQ(written.substr(0, row.written.size()), row.written) << row.name;
-    EXPECT_EQ(written.size(),
-              row.onlyItsStart ? written.size() : row.written.size())
+    EXPECT_EQ(
+        row.onlyItsStart ? written.substr(0, row.written.size()) : written,
+        row.written)
         << row.name;
   }
 }
