@@ -7,8 +7,9 @@ add_custom_target(dist
     -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/dist.cmake
   VERBATIM)
 
-# The Windows zip, deckdealer-<version>-win32.zip, made by cpack in a
-# Windows build: the program and its documents in one folder (install.cmake).
+# The Windows zip, deckdealer-<version>-win32.zip (win64 in a 64-bit
+# build), made by cpack in a Windows build: the program and its documents
+# in one folder (install.cmake).
 # Every time stamp in it is SOURCE_DATE_EPOCH, or midnight UTC of this
 # release's date (DECKDEALER_RELEASE_DATE) where it is not set, so that one commit
 # always gives the same bytes (cpack-project-config.cmake). The Linux
